@@ -1,0 +1,103 @@
+#include "platform/asset_files.h"
+
+#include "engine/log.h"
+#include "platform/files.h"
+#include "platform/particle_file.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr PngHeader standInHeader{{100, 100}, 1};
+
+Bitmap magentaCheck(float width, float height) {
+    Bitmap bitmap(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            bitmap.row(y)[x] = (x / 10 + y / 10) % 2 == 0 ? 0xFFFF00FF : 0xFF800080;
+        }
+    }
+    return bitmap;
+}
+
+} // namespace
+
+std::filesystem::path AssetFiles::besideProgram() {
+    const Owned<char, SDL_free> programFolder(SDL_GetBasePath());
+    return std::filesystem::path(programFolder ? programFolder.get() : ".") / "assets";
+}
+
+void AssetFiles::reportUnusable(std::string_view file) {
+    if (unusable.emplace(file).second) {
+        engine::error(pathOf(file).string() + " is missing or damaged");
+    }
+}
+
+const PngHeader& AssetFiles::headerOf(std::string_view image) {
+    if (const auto known = headers.find(image); known != headers.end()) {
+        return known->second;
+    }
+    const std::optional<PngHeader> header = readPngHeader(pathOf(image));
+    if (!header) {
+        reportUnusable(image);
+    }
+    return headers.emplace(image, header.value_or(standInHeader)).first->second;
+}
+
+std::optional<Bitmap> AssetFiles::tryDecode(const std::string& file) {
+    const Surface decoded(readPngHeader(pathOf(file)) ? IMG_Load(pathOf(file).c_str()) : nullptr);
+    if (!decoded) {
+        reportUnusable(file);
+        return std::nullopt;
+    }
+    return Bitmap::from(*decoded);
+}
+
+Bitmap AssetFiles::decode(std::string_view image) {
+    if (std::optional<Bitmap> bitmap = tryDecode(std::string(image))) {
+        return std::move(*bitmap);
+    }
+    const auto& [size, density] = headerOf(image);
+    return magentaCheck(size.width * density, size.height * density);
+}
+
+std::optional<Bitmap> AssetFiles::decodeSmallCopy(std::string_view image) {
+    const std::string file = "small/" + std::string(image);
+    std::error_code ignored;
+    const bool usable = !unusable.contains(std::string(image)) && std::filesystem::exists(pathOf(file), ignored);
+    return usable ? tryDecode(file) : std::nullopt;
+}
+
+Typeface& AssetFiles::typeface(std::string_view font) {
+    return typefaces.try_emplace(std::string(font), pathOf(font)).first->second;
+}
+
+float AssetFiles::textWidth(std::string_view font, float fontSize, std::string_view text) {
+    if (const std::optional<int> width = typeface(font).widthOf(std::string(text), static_cast<int>(fontSize))) {
+        return static_cast<float>(*width);
+    }
+    reportUnusable(font);
+    return fontSize;
+}
+
+Lettering AssetFiles::write(std::string_view font, int pixelSize, std::string_view text) {
+    if (std::optional<Lettering> lettering = typeface(font).write(std::string(text), pixelSize)) {
+        return std::move(*lettering);
+    }
+    reportUnusable(font);
+    const auto side = static_cast<float>(pixelSize);
+    return {magentaCheck(side, side), {side / 2, side / 2}};
+}
+
+engine::ParticleDescription AssetFiles::particles(std::string_view file) {
+    if (std::optional<engine::ParticleDescription> description = parseParticles(readFile(pathOf(file)).value_or(""))) {
+        return std::move(*description);
+    }
+    reportUnusable(file);
+    return {};
+}
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/settings_file.h"
+
+#include "engine/log.h"
+#include "engine/services.h"
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor : engine::Pinned {
+public:
+    Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    ~Descriptor() override {
+        if (number >= 0) {
+            close(number);
+        }
+    }
+
+    const int number;
+};
+
+fs::path withSuffix(fs::path path, const char* suffix) { return path += suffix; }
+
+bool writeDurably(const fs::path& path, const std::string& text) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    return file.number >= 0 && write(file.number, text.data(), text.size()) == std::ssize(text) &&
+           fsync(file.number) == 0;
+}
+
+bool replace(const fs::path& path, const std::string& text) {
+    std::error_code ignored;
+    const fs::path folderPath = fs::absolute(path, ignored).parent_path();
+    fs::create_directories(folderPath, ignored);
+    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+    if (folder.number < 0) {
+        return false;
+    }
+    flock(folder.number, LOCK_EX); // two running games share the one draft
+    const fs::path draft = withSuffix(path, ".new");
+    if (!writeDurably(draft, text) || rename(draft.c_str(), path.c_str()) != 0) {
+        fs::remove(draft, ignored);
+        return false;
+    }
+    return fsync(folder.number) == 0;
+}
+
+void warnNotKept(const fs::path& path) {
+    engine::warn("cannot keep the settings in " + path.string() + "; hint counts will not be remembered");
+}
+
+} // namespace
+
+fs::path defaultSettingsPath() {
+    const auto folderIn = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return fs::path(value != nullptr ? value : "");
+    };
+    const fs::path data = folderIn("XDG_DATA_HOME");
+    return (data.is_absolute() ? data : folderIn("HOME") / ".local/share") / "larkspire/settings";
+}
+
+engine::Store openSettings(const fs::path& path) {
+    engine::Store::Values values;
+    if (std::error_code problem; fs::exists(path, problem)) {
+        const std::optional<std::string> text = readFile(path);
+        const fs::path aside = withSuffix(path, ".damaged");
+        if (auto parsed = engine::Store::fromText(text.value_or(""))) {
+            values = std::move(*parsed);
+        } else if (text && rename(path.c_str(), aside.c_str()) == 0) {
+            engine::warn("the settings are damaged; starting afresh, and keeping them as " + aside.string());
+        } else { // never replace what could be neither read nor put aside
+            warnNotKept(path);
+            return {};
+        }
+    }
+    return {values, [path, warned = false](const engine::Store::Values& changed) mutable {
+                const bool saved = replace(path, engine::Store::toText(changed));
+                if (!saved && !std::exchange(warned, true)) {
+                    warnNotKept(path);
+                }
+                return saved;
+            }};
+}
+
+} // namespace platform
