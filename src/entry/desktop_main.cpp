@@ -1,0 +1,7 @@
+#include "app/game_application.h"
+#include "platform/desktop.h"
+
+int main() {
+    app::nativeStartHook();
+    return platform::runOnDesktop();
+}
