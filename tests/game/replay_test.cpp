@@ -1,0 +1,66 @@
+#include "headless/script.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace support;
+
+struct Replay : GameTest {
+    headless::ExitStatus play(const std::string& lines) {
+        std::istringstream script(lines);
+        return headless::playScript(child, script, out);
+    }
+    std::ostringstream out;
+};
+
+TEST_F(Replay, ADumpIsOneLineInAFixedFormat) {
+    child.open("PlayArea", 1, 3);
+    ASSERT_EQ(play("down 118 143\nup 118 143\n\nwait 0.8\ndown 524 623\ndump\n"), headless::success);
+    EXPECT_THAT(
+        out.str(),
+        AllOf(
+            StartsWith(R"({"screen": "PlayArea", "globals": {"whichPack": 4, "whichCategory": 1, "whichLevel": 3, )"
+                       R"("isOn": true, "exitopen": 0, "SoundOnOff": true, "isEndPopShow": false}, "store": {"Air_)"),
+            HasSubstr(R"("isStart": 1, "rectads": false, "scaleRate": 1}, "loops": ["Clock Timer.mp3"], "events": [)"
+                      R"("sound:Button_Click.mp3", "sound:Clock Timer.mp3", "sound:Button_Click.mp3"], "nodes": [{)"),
+            HasSubstr(R"({"image": "square.png", "box": [511, 522, 60.8, 60.8], "opacity": 140, "color": [255, 0, 0], )"
+                      R"("rotation": 0})"),
+            HasSubstr(
+                R"({"text": "D", "box": [511, 522, 52, 56], "opacity": 255, "color": [255, 255, 255], "rotation": 0})"),
+            EndsWith("}]}\n")));
+    EXPECT_EQ(std::ranges::count(out.str(), '\n'), 1);
+}
+
+TEST_F(Replay, ALineThatCannotBeReadStopsItWithAMessage) {
+    for (const char* line :
+         {"jump", "wait", "wait -1", "wait nan", "wait 1s", "down 1", "up 1 2 3", "dump all", "shot"}) {
+        EXPECT_EQ(play(line + std::string("\ndump\n")), headless::badInput);
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(line)));
+    }
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(Replay, AShotIsAPngOfTheWholeScreen) {
+    const TempFolder folder;
+    EXPECT_EQ(play("shot " + (folder.path / "a shot.png").string()), headless::success);
+    EXPECT_EQ(platform::readPngHeader(folder.path / "a shot.png").value().size.width, 1024);
+    EXPECT_EQ(play("shot " + (folder.path / "nowhere/shot.png").string()), headless::fileProblem);
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("nowhere/shot.png")));
+}
+
+TEST(ReplayWithoutAssets, NamesEachFilePlaysOnAndFails) {
+    Log log;
+    const TempFolder empty;
+    Player child({}, empty.path);
+    child.open("BirdView");
+    child.solve();
+    child.wait(1);
+    EXPECT_EQ(child.draw().at(512, 384) >> 8 & 0xFF, 0) << "a magenta stand-in shows";
+
+    std::istringstream script;
+    EXPECT_EQ(headless::playScript(child, script, std::cout), headless::fileProblem);
+    EXPECT_THAT(log.takeProblems(),
+                IsSupersetOf({HasSubstr("bird_bg.png"), HasSubstr("fruit.plist"), HasSubstr(".ttf")}));
+}
+
+} // namespace

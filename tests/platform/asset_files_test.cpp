@@ -1,0 +1,80 @@
+#include "engine/random.h"
+#include "platform/files.h"
+#include "platform/mixer_audio.h"
+#include "support/checks.h"
+
+namespace {
+
+using namespace support;
+using platform::AssetFiles;
+
+std::string original(const std::string& name) { return platform::readFile(AssetFiles::besideProgram() / name).value(); }
+
+/// Uses a file in every way that the game does.
+void use(AssetFiles& assets, const std::string& name) {
+    if (name.ends_with(".png")) {
+        EXPECT_GT(assets.imageSize(name).width, 0);
+        EXPECT_GT(assets.decode(name).width, 0);
+    } else if (name.ends_with(".plist")) {
+        std::ignore = assets.particles(name);
+    } else if (name.ends_with(".ttf")) {
+        std::ignore = assets.textWidth(name, 30, "WORD");
+        EXPECT_GT(assets.write(name, 50, "W").bitmap.width, 0);
+    } else {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        platform::MixerAudio audio(assets);
+        ASSERT_TRUE(audio.open());
+        audio.playEffect(name);
+        audio.loopEffect(name);
+    }
+}
+
+TEST(AssetFiles, AMissingOrRuinedFileIsNamedOnce) {
+    for (const std::string name : {"Hint.png", "fruit.plist", "cartoonist_kooky.ttf", "Button_Click.mp3"}) {
+        for (const std::optional<std::string>& content :
+             {std::optional<std::string>(), {""}, {std::string(5000, 'x')}, {original(name).substr(0, 100)}}) {
+            Log log;
+            const TempFolder folder;
+            if (content) {
+                folder.write(name, *content);
+            }
+            AssetFiles assets(folder.path);
+            use(assets, name);
+            EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(name)));
+        }
+    }
+}
+
+TEST(AssetFiles, RandomDamageNeverCrashes) {
+    engine::Random random(1);
+    const TempFolder folder;
+    Log log;
+    for (const std::string name : {"square.png", "fruit.plist"}) {
+        for (int round = 0; round < 300; ++round) {
+            std::string content = original(name);
+            content[random.next() % content.size()] = static_cast<char>(random.next());
+            folder.write(name, content);
+            AssetFiles assets(folder.path);
+            use(assets, name);
+        }
+        EXPECT_THAT(log.takeProblems(), AllOf(Not(IsEmpty()), Each(HasSubstr(name))));
+    }
+}
+
+TEST(MixerAudio, WithoutASoundDeviceItIsSilent) {
+    const Log log;
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none", SDL_HINT_OVERRIDE);
+    AssetFiles assets(AssetFiles::besideProgram());
+    platform::MixerAudio audio(assets);
+    EXPECT_FALSE(audio.open());
+    audio.loopEffect("Clock Timer.mp3");
+    audio.pauseAllEffects();
+    audio.pauseMusic();
+    audio.resumeMusic();
+    audio.resumeAllEffects();
+    audio.stopLoop("Clock Timer.mp3");
+    audio.stopAllEffects();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+} // namespace

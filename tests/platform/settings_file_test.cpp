@@ -1,0 +1,77 @@
+#include "platform/files.h"
+#include "platform/settings_file.h"
+#include "support/checks.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace support;
+using platform::openSettings;
+
+struct SettingsFile : Test {
+    static void save(engine::Store& store, int hints) {
+        store.set("hints", hints);
+        store.set("copy", hints);
+        store.flush();
+    }
+
+    Log log;
+    TempFolder folder;
+    std::filesystem::path file = folder.path / "settings";
+};
+
+TEST_F(SettingsFile, ADamagedFileIsKeptAsideWithOneWarning) {
+    folder.write("settings", "rubbish");
+    engine::Store store = openSettings(file);
+    EXPECT_THAT(store.all(), IsEmpty());
+    save(store, 2);
+
+    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("settings.damaged")));
+    EXPECT_EQ(platform::readFile(folder.path / "settings.damaged"), "rubbish");
+    EXPECT_EQ(openSettings(file).getInt("hints"), 2);
+}
+
+TEST_F(SettingsFile, APlaceThatCannotBeWrittenGivesOneWarningAndPlayGoesOn) {
+    folder.write("plain-file", "");
+    for (const std::filesystem::path& path : {folder.path / "plain-file/settings", folder.path}) {
+        engine::Store store = openSettings(path);
+        save(store, 2);
+        save(store, 1);
+        EXPECT_EQ(store.getInt("hints"), 1);
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(path)));
+    }
+}
+
+TEST_F(SettingsFile, AKillDuringFlushesLosesNothingThatWasFlushed) {
+    for (unsigned round = 0; round < 60; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            engine::Store store = openSettings(file);
+            for (int count = store.getInt("hints") + 1;; ++count) {
+                save(store, count);
+                std::ignore = write(reports[1], &count, sizeof count);
+            }
+        }
+        close(reports[1]);
+        int flushed = 0;
+        ASSERT_EQ(read(reports[0], &flushed, sizeof flushed), std::ptrdiff_t{sizeof flushed});
+        usleep(round * 53);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(reports[0], &flushed, sizeof flushed) > 0) {
+        }
+        close(reports[0]);
+
+        const engine::Store store = openSettings(file);
+        EXPECT_THAT(store.getInt("hints"), AnyOf(flushed, flushed + 1));
+        EXPECT_EQ(store.getInt("copy"), store.getInt("hints"));
+    }
+}
+
+} // namespace
