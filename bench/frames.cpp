@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -23,6 +24,7 @@ public:
         for (int frames = static_cast<int>(duration * 60); frames > 0; --frames) {
             step(1.0 / 60);
             slowest = std::max<decltype(slowest)>(slowest, Clock::now() - start);
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
             start = Clock::now();
         }
         return slowest.count();

@@ -23,7 +23,16 @@ Bitmap magentaCheck(float width, float height) {
     return bitmap;
 }
 
+std::optional<Bitmap> decodePng(const std::filesystem::path& path) {
+    const Surface decoded(readPngHeader(path) ? IMG_Load(path.c_str()) : nullptr);
+    return decoded ? std::optional(Bitmap::from(*decoded)) : std::nullopt;
+}
+
 } // namespace
+
+AssetFiles::AssetFiles(std::filesystem::path assetFolder) : folder(std::move(assetFolder)) {
+    IMG_Init(IMG_INIT_PNG); // now, rather than by whichever thread first decodes
+}
 
 std::filesystem::path AssetFiles::besideProgram() {
     const Owned<char, SDL_free> programFolder(SDL_GetBasePath());
@@ -48,12 +57,21 @@ const PngHeader& AssetFiles::headerOf(std::string_view image) {
 }
 
 std::optional<Bitmap> AssetFiles::tryDecode(const std::string& file) {
-    const Surface decoded(readPngHeader(pathOf(file)) ? IMG_Load(pathOf(file).c_str()) : nullptr);
-    if (!decoded) {
+    const auto begun = decoding.extract(file);
+    std::optional<Bitmap> bitmap = begun ? begun.mapped().get() : decodePng(pathOf(file));
+    if (!bitmap) {
         reportUnusable(file);
-        return std::nullopt;
     }
-    return Bitmap::from(*decoded);
+    return bitmap;
+}
+
+bool AssetFiles::decodeAhead(std::string_view image, bool small) {
+    const std::string file = (small ? smallCopyOf(image) : std::nullopt).value_or(std::string(image));
+    auto& result = decoding[file];
+    if (!result.valid()) {
+        result = std::async(decodePng, pathOf(file));
+    }
+    return result.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 Bitmap AssetFiles::decode(std::string_view image) {
@@ -64,11 +82,16 @@ Bitmap AssetFiles::decode(std::string_view image) {
     return magentaCheck(size.width * density, size.height * density);
 }
 
-std::optional<Bitmap> AssetFiles::decodeSmallCopy(std::string_view image) {
+std::optional<std::string> AssetFiles::smallCopyOf(std::string_view image) const {
     const std::string file = "small/" + std::string(image);
     std::error_code ignored;
     const bool usable = !unusable.contains(std::string(image)) && std::filesystem::exists(pathOf(file), ignored);
-    return usable ? tryDecode(file) : std::nullopt;
+    return usable ? std::optional(file) : std::nullopt;
+}
+
+std::optional<Bitmap> AssetFiles::decodeSmallCopy(std::string_view image) {
+    const std::optional<std::string> file = smallCopyOf(image);
+    return file ? tryDecode(*file) : std::nullopt;
 }
 
 Typeface& AssetFiles::typeface(std::string_view font) {

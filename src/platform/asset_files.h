@@ -4,6 +4,7 @@
 #include "platform/png_header.h"
 #include "platform/typeface.h"
 
+#include <future>
 #include <map>
 #include <set>
 
@@ -12,7 +13,7 @@ namespace platform {
 /// The folder of assets. A file that cannot be used is reported once, by name, and a magenta check shows for it.
 class AssetFiles : public engine::Assets {
 public:
-    explicit AssetFiles(std::filesystem::path assetFolder) : folder(std::move(assetFolder)) {}
+    explicit AssetFiles(std::filesystem::path assetFolder);
 
     /// The folder "assets" beside the running program.
     [[nodiscard]] static std::filesystem::path besideProgram();
@@ -25,6 +26,9 @@ public:
     [[nodiscard]] Bitmap decode(std::string_view image);
     /// Large images come with a copy of half the width, which is quicker to decode than the whole is to halve.
     [[nodiscard]] std::optional<Bitmap> decodeSmallCopy(std::string_view image);
+    /// Decoding a background takes longer than a frame, so this starts it on another thread. Says whether it is
+    /// done, after which `decode`, or `decodeSmallCopy` if that is wanted and there is one, returns at once.
+    [[nodiscard]] bool decodeAhead(std::string_view image, bool small);
     [[nodiscard]] Lettering write(std::string_view font, int pixelSize, std::string_view text);
 
     [[nodiscard]] std::filesystem::path pathOf(std::string_view file) const { return folder / file; }
@@ -33,11 +37,13 @@ public:
 
 private:
     [[nodiscard]] Typeface& typeface(std::string_view font);
+    [[nodiscard]] std::optional<std::string> smallCopyOf(std::string_view image) const;
     [[nodiscard]] std::optional<Bitmap> tryDecode(const std::string& file);
 
     std::filesystem::path folder;
     std::map<std::string, PngHeader, std::less<>> headers;
     std::map<std::string, Typeface> typefaces;
+    std::map<std::string, std::future<std::optional<Bitmap>>> decoding;
     std::set<std::string> unusable;
 };
 

@@ -9,12 +9,16 @@ using engine::Drawable;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr int mostHalvings = 3;
-constexpr std::size_t loadAheadBytes = 200'000; // a frame's share; one large image may exceed it
+constexpr float mostHalvings = 3;
+constexpr std::size_t loadAheadBytes = 100'000; // a frame's share
+constexpr float largeArea = 200'000;            // in square units
 constexpr std::size_t cachedWindows = 4;
 constexpr std::size_t smallestCache = 8 << 20;
 
 float length(Vec2 v) { return std::hypot(v.x, v.y); }
+
+/// Pixels to a unit, in the direction that has more of them.
+float magnification(const Transform& toWindow) { return std::max(length(toWindow.xAxis), length(toWindow.yAxis)); }
 
 std::size_t bytesOf(const Bitmap& bitmap) { return bitmap.pixels.size() * sizeof(Pixel); }
 
@@ -71,18 +75,36 @@ Painting Painter::paint(const engine::Frame& frame, engine::Size designSize, SDL
             painting.quads.push_back(std::move(quad));
         }
     }
-    // Decoding the next screen a little in each frame of the fade keeps any one frame from being late.
-    for (auto next = frame.upcoming.begin(); next != frame.upcoming.end() && bytesLoaded < loadAheadBytes; ++next) {
-        std::ignore = quadFor(*next, designToWindow);
-    }
+    loadAhead(frame.upcoming, designToWindow);
     evictDownTo(std::max(smallestCache,
                          cachedWindows * static_cast<std::size_t>(window.width * window.height) * sizeof(Pixel)));
     return painting;
 }
 
+/// Loads the next screen a little in each frame of the fade, so that no one frame is late.
+void Painter::loadAhead(const std::vector<Drawable>& upcoming, const Transform& designToWindow) {
+    for (const Drawable& next : upcoming) {
+        if (next.size.width * next.size.height >= largeArea) {
+            const int halvings = halvingsFor(next.content, magnification(designToWindow * next.transform));
+            if (!cache.contains(Key("", next.content, halvings)) && !assets.decodeAhead(next.content, halvings > 0)) {
+                continue;
+            }
+        } else if (bytesLoaded >= loadAheadBytes) {
+            continue;
+        }
+        std::ignore = quadFor(next, designToWindow);
+    }
+}
+
+/// Linear filtering is smooth only down to half size, so an image is halved for as long as it stays dense enough.
+int Painter::halvingsFor(std::string_view image, float density) {
+    const float surplus = assets.headerOf(image).density / density;
+    return static_cast<int>(std::clamp(std::log2(surplus) + 0.001F, 0.F, mostHalvings));
+}
+
 Quad Painter::quadFor(const Drawable& drawable, const Transform& designToWindow) {
     const Transform toWindow = designToWindow * drawable.transform;
-    const float needed = std::max(length(toWindow.xAxis), length(toWindow.yAxis)); // pixels to a unit
+    const float needed = magnification(toWindow);
     const auto [width, height] = drawable.size;
 
     const auto placed = [&](const Entry& entry, float density, Vec2 topLeft, int columns) {
@@ -98,12 +120,8 @@ Quad Painter::quadFor(const Drawable& drawable, const Transform& designToWindow)
         return placed(entry, density, topLeft, entry.bitmap->width);
     }
 
-    // Linear filtering is smooth only down to half size, so take the smallest halving that is still enough.
-    float density = assets.headerOf(drawable.content).density;
-    int halvings = 0;
-    for (; halvings < mostHalvings && density / 2 >= needed * 0.999F; ++halvings) {
-        density /= 2;
-    }
+    const int halvings = halvingsFor(drawable.content, needed);
+    const float density = std::ldexp(assets.headerOf(drawable.content).density, -halvings);
     const Entry& entry = cached({}, drawable.content, halvings);
     return placed(entry, density, {0, height},
                   std::min(entry.bitmap->width, static_cast<int>(std::ceil(width * density))));

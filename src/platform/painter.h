@@ -3,7 +3,6 @@
 #include "engine/frame.h"
 #include "platform/asset_files.h"
 
-#include <functional>
 #include <memory>
 
 namespace platform {
@@ -52,6 +51,8 @@ private:
     using Key = std::tuple<std::string, std::string, int>;
 
     [[nodiscard]] Quad quadFor(const engine::Drawable& drawable, const engine::Transform& designToWindow);
+    void loadAhead(const std::vector<engine::Drawable>& upcoming, const engine::Transform& designToWindow);
+    [[nodiscard]] int halvingsFor(std::string_view image, float density);
     [[nodiscard]] Bitmap reduced(std::string_view image, int halvings);
     const Entry& cached(std::string_view font, std::string_view content, int size);
     void evictDownTo(std::size_t limit);
