@@ -54,12 +54,17 @@ public:
     void play(long commands) {
         while (played < commands) {
             const int roll = random.integer(0, 99);
-            roll < 38   ? tapButton()
-            : roll < 43 ? tap(anywhere())
-            : roll < 68 ? traceName()
-            : roll < 71 ? goBack()
-            : roll < 73 ? leaveAndReturn()
-                        : dawdle();
+            if (roll < 38) {
+                tapButton();
+            } else if (roll < 43) {
+                tap(anywhere());
+            } else if (roll < 68) {
+                traceName();
+            } else if (roll < 76) {
+                getDistracted();
+            } else {
+                dawdle();
+            }
         }
     }
 
@@ -111,7 +116,7 @@ private:
         require(!unobstructed || abandoned || game.all("square.png").size() > squares, "only a popup blocks touches");
         for (const Vec2 letter : letters) {
             if (chance(3)) {
-                chance(50) ? dawdle() : chance(50) ? goBack() : leaveAndReturn();
+                getDistracted();
             }
             touch("move", chance(3) ? anywhere() : letter);
         }
@@ -119,20 +124,20 @@ private:
             touch("up", letters.back());
         }
         // A drag that never ended still shows its marker, which hides whether the next touch is answered.
-        abandoned = game.all("square.png").size() > 0 && script.rfind("\nup ") < script.rfind("\nmove ");
+        abandoned = game.sees("square.png") && script.rfind("\nup ") < script.rfind("\nmove ");
     }
 
-    void goBack() {
-        if (game.screen() != "MainScreen") {
+    void getDistracted() {
+        if (chance(40)) {
+            dawdle();
+        } else if (chance(60) && game.screen() != "MainScreen") {
             say("back");
+        } else {
+            say("background"); // also cancels a touch that is under way
+            dawdle();
+            tap(anywhere());
+            say("foreground");
         }
-    }
-
-    /// Also cancels a touch that is under way.
-    void leaveAndReturn() {
-        say("background");
-        chance(50) ? dawdle() : tap(anywhere());
-        say("foreground");
     }
 
     void dawdle() {

@@ -20,7 +20,7 @@ constexpr Vec2 buttonStep{0, 150};
 constexpr Vec2 buttonScale{0.8F, 0.85F};
 
 void pulse(engine::Sprite& button) {
-    const float rest = button.scale.x;
+    constexpr float rest = buttonScale.x; // not the present scale, which quick taps would wear down to nothing
     button.run(sequence({scaleTo(0.1, rest - 0.1F), easeBackOut(scaleTo(0.1, rest))}));
 }
 

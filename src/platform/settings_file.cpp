@@ -5,6 +5,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -53,6 +54,14 @@ bool replace(const fs::path& path, const std::string& text) {
     return fsync(folder.number) == 0;
 }
 
+fs::path homeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr ? user->pw_dir : "/";
+}
+
 void warnNotKept(const fs::path& path) {
     engine::warn("cannot keep the settings in " + path.string() + "; hint counts will not be remembered");
 }
@@ -60,12 +69,9 @@ void warnNotKept(const fs::path& path) {
 } // namespace
 
 fs::path defaultSettingsPath() {
-    const auto folderIn = [](const char* variable) {
-        const char* value = std::getenv(variable);
-        return fs::path(value != nullptr ? value : "");
-    };
-    const fs::path data = folderIn("XDG_DATA_HOME");
-    return (data.is_absolute() ? data : folderIn("HOME") / ".local/share") / "larkspire/settings";
+    const char* data = std::getenv("XDG_DATA_HOME");
+    return (data != nullptr && fs::path(data).is_absolute() ? data : homeFolder() / ".local/share") /
+           "larkspire/settings";
 }
 
 engine::Store openSettings(const fs::path& path) {

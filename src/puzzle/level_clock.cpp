@@ -8,7 +8,7 @@ namespace {
 
 using namespace engine::actions;
 
-constexpr Vec2 panelPlace{211, 80};
+constexpr Vec2 clockPanelPlace{211, 80};
 constexpr Vec2 handFoot{114, 72};
 constexpr float clockScale = 0.8F;
 
@@ -25,7 +25,7 @@ constexpr auto pendingStart = "clockEffect";
 LevelClock::LevelClock(app::DesignLayer& scene, engine::Sprite& button, const ClockTimes& theme,
                        std::function<void()> whenUp)
     : layer(scene), playButton(button), times(theme), onTimeUp(std::move(whenUp)) {
-    layer.addScaledSprite("air_timePanel.png", panelPlace, clockScale);
+    layer.addScaledSprite("air_timePanel.png", clockPanelPlace, clockScale);
     clockHand = layer.addScaledSprite("air_time.png", handFoot, clockScale);
     clockHand->anchor = {0.5F, 0};
 

@@ -5,7 +5,7 @@
 namespace puzzle {
 namespace {
 
-// Letters of the first 7 by 7 levels that stand a little off their cells' centres.
+// Where the letters stand, for those names of the first 7 by 7 levels that lie a little off their cells' centres.
 constexpr Vec2 ant[] = {{820, 519}, {886, 445}, {955, 367}};
 constexpr Vec2 beaver[] = {{960, 62}, {888, 137}, {817, 213}, {741, 294}, {663, 370}, {591, 447}};
 constexpr Vec2 bee[] = {{513, 370}, {587, 370}, {664, 370}};
@@ -129,23 +129,22 @@ std::string PlayArea::pictureFor(const Word& word, int number) const {
 }
 
 void PlayArea::press(Vec2 point) {
-    if (resultPopup->isShown()) {
-        pressResultButtons(point);
-    } else {
+    pressResultButtons(point);
+    if (resultPopup->isHidden()) {
         if (pressGridSizeButtons(point)) {
             playButton->setImage(LevelClock::runningImage);
         }
         pressHintButton(point);
-        pressVideoButtons(point);
     }
+    pressVideoButtons(point);
     pressPlayButton(point);
     if (resultPopup->isHidden()) {
         selection->begin(point);
     }
 }
 
-void PlayArea::onLetterCollected(std::size_t slot, std::size_t counter) {
-    engine::log(engine::format("ans%zuCount= %zu", slot + 1, counter));
+void PlayArea::onLetterCollected(std::size_t slot, std::size_t ansCount) {
+    engine::log(engine::format("ans%zuCount= %zu", slot + 1, ansCount));
 }
 
 void PlayArea::onLevelComplete() {

@@ -14,7 +14,7 @@ private:
     [[nodiscard]] std::string pictureFor(const Word& word, int number) const override;
     void presentCards() override { cards->addFirstLetterLabels(); }
     void press(Vec2 point) override;
-    void onLetterCollected(std::size_t slot, std::size_t counter) override;
+    void onLetterCollected(std::size_t slot, std::size_t ansCount) override;
     [[nodiscard]] Seconds burstDelayFor(std::size_t slot) const override { return slot == 0 ? 0 : profile.burstDelay; }
     void onLevelComplete() override;
     void onGridSizeFinished() override { openLevel(); }

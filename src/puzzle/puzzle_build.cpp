@@ -62,7 +62,7 @@ void PuzzleScene::build() {
     grid->wordsPositionSet(*level);
     selection = std::make_unique<Selection>(
         *grid, Selection::Listener{
-                   .onLetter = [this](std::size_t slot, std::size_t counter) { onLetterCollected(slot, counter); },
+                   .onLetter = [this](std::size_t slot, std::size_t ansCount) { onLetterCollected(slot, ansCount); },
                    .onComplete = [this](std::size_t slot) { MatchWords(slot); },
                });
 
@@ -111,9 +111,6 @@ void PuzzleScene::removeLevel() {
     grid->removeLetters();
     clock->removeHand();
     stars->hide();
-    if (resultPopup->isShown()) { // a drag that outlasted the clock has finished the level beneath it
-        resultPopup->shrinkAway();
-    }
 }
 
 void PuzzleScene::rebuildLevel() {

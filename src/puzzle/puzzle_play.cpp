@@ -38,7 +38,7 @@ void PuzzleScene::press(Vec2 point) {
 }
 
 void PuzzleScene::pressResultButtons(Vec2 point) {
-    if (!resultPopup->isShown()) {
+    if (!resultPopup->isShown() || videoPopup->isShown()) { // the offer covers them
         return;
     }
     if (retryButton->isHit(point)) {
@@ -135,6 +135,9 @@ void PuzzleScene::MatchWords(std::size_t slot) {
     }
     if (selection->foundCount() == level->wordCount()) {
         clock->finish();
+        if (resultPopup->isShown()) { // the last drag outlasted the clock
+            resultPopup->shrinkAway();
+        }
         onLevelComplete();
     } else if (theme.trailingStarUpdate) {
         starEffect(slot);

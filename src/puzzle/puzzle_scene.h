@@ -37,7 +37,7 @@ protected:
     virtual void presentCards() { cards->playIntro(); }
     /// Tries a touch on every button and on the grid. A hit does not stop the later tests.
     virtual void press(Vec2 point);
-    virtual void onLetterCollected(std::size_t /*slot*/, std::size_t /*counter*/) {}
+    virtual void onLetterCollected(std::size_t /*slot*/, std::size_t /*ansCount*/) {}
     [[nodiscard]] virtual Seconds burstDelayFor(std::size_t /*slot*/) const { return theme.burstDelay; }
     virtual void onLevelComplete();
     virtual void onNextButton() { MoveToNext(); }

@@ -11,8 +11,8 @@ namespace puzzle {
 class Selection {
 public:
     struct Listener {
-        /// A letter was collected; `counter` is one more than the number collected so far.
-        std::function<void(std::size_t slot, std::size_t counter)> onLetter;
+        /// A letter was collected; `ansCount` is one more than the number collected so far.
+        std::function<void(std::size_t slot, std::size_t ansCount)> onLetter;
         /// As many letters are collected as the name has, and the drag is over: time to `check`.
         std::function<void(std::size_t slot)> onComplete;
     };

@@ -170,6 +170,31 @@ TEST_F(Clock, ARetryUnderANewAttemptStopsItsTick) {
     EXPECT_THAT(child.loops(), IsEmpty());
 }
 
+TEST_F(Clock, ATimeUpBeneathTheOfferWaitsForItsAnswer) {
+    for (const char* theme : {"PlayArea", "NumberView"}) {
+        openWithoutHints(theme);
+        child.press("Hint.png");
+        runOutOfTime();
+        child.tap({610, 290}); // on no, and over the covered next button
+        child.wait(2);
+        EXPECT_EQ(app::whichLevel, 1) << theme;
+        EXPECT_TRUE(child.sees("Pop.png") && !child.sees("vdo_popup.png")) << theme;
+        EXPECT_THAT(child.loops(), IsEmpty());
+    }
+}
+
+TEST_F(Clock, ADragThatOutlastsItAndSolvesTheLevelClosesTheTimeUp) {
+    child.open("NumberView", 1, 3);
+    child.press("on_btn.png");
+    child.trace("NINE");
+    child.down(child.locate("TEN").front());
+    child.waitFor("Pop.png");
+    child.up(child.locate("TEN").back());
+    child.wait(0.4);
+    EXPECT_EQ(child.checkMarks(), 2);
+    EXPECT_FALSE(child.sees("Pop.png"));
+}
+
 TEST_F(Clock, APauseLeftUnansweredDoesNotStopTheNextLevelsClock) {
     openWithoutHints("PlayArea");
     child.press("on_btn.png");

@@ -54,8 +54,13 @@ TEST_F(Overlays, ThePopupBlocksNewTouchesButNotTheClockAndActsWhenATouchEnds) {
 TEST_F(Overlays, MoreAsksTheHostASecondLaterUnlessThePopupHasGone) {
     child.open("BirdView");
     child.back();
-    child.press("exit_more.png");
-    child.wait(0.9);
+    const float width = child.the("exit_more.png").box.size().width;
+    for (int taps = 0; taps < 4; ++taps) {
+        child.press("exit_more.png");
+        child.wait(0.1);
+    }
+    child.wait(0.5);
+    EXPECT_FLOAT_EQ(child.the("exit_more.png").box.size().width, width);
     EXPECT_THAT(child.takeEvents(), IsEmpty());
     child.wait(0.1);
     EXPECT_THAT(child.takeEvents(), ElementsAre("host:showMore"));

@@ -33,7 +33,7 @@ TEST_F(Replay, ADumpIsOneLineInAFixedFormat) {
 
 TEST_F(Replay, ALineThatCannotBeReadStopsItWithAMessage) {
     for (const char* line :
-         {"jump", "wait", "wait -1", "wait nan", "wait 1s", "down 1", "up 1 2 3", "dump all", "shot"}) {
+         {"jump", "wait", "wait -1", "wait nan", "wait 1s", "down 1", "move 3e38 0", "up 1 2 3", "dump all", "shot"}) {
         EXPECT_EQ(play(line + std::string("\ndump\n")), headless::badInput);
         EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(line)));
     }

@@ -10,6 +10,7 @@ namespace headless {
 namespace {
 
 constexpr Seconds longestWait = 1e7;
+constexpr float furthestPoint = 1e12F; // far outside the screen, yet safe to calculate with
 
 /// Reads the rest of a line, which must be exactly these values.
 template <class... Values> bool take(std::istream& line, Values&... values) {
@@ -32,7 +33,7 @@ ExitStatus playLine(HeadlessGame& game, const std::string& text, std::ostream& o
     if (!(line >> command)) {
         return success;
     }
-    if (touches.contains(command) && take(line, point.x, point.y)) {
+    if (touches.contains(command) && take(line, point.x, point.y) && std::hypot(point.x, point.y) <= furthestPoint) {
         (game.*touches.at(command))(point);
     } else if (signals.contains(command) && take(line)) {
         (game.*signals.at(command))();
