@@ -5,6 +5,7 @@
 #include "platform/particle_file.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <cmath>
 
@@ -32,6 +33,8 @@ std::optional<Bitmap> decodePng(const std::filesystem::path& path) {
 
 AssetFiles::AssetFiles(std::filesystem::path assetFolder) : folder(std::move(assetFolder)) {
     IMG_Init(IMG_INIT_PNG); // now, rather than by whichever thread first decodes
+    // Large bitmaps then go back to the system when freed, instead of lingering in each decoding thread's heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 std::filesystem::path AssetFiles::besideProgram() {
