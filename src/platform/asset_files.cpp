@@ -32,9 +32,8 @@ std::optional<Bitmap> decodePng(const std::filesystem::path& path) {
 } // namespace
 
 AssetFiles::AssetFiles(std::filesystem::path assetFolder) : folder(std::move(assetFolder)) {
-    IMG_Init(IMG_INIT_PNG); // now, rather than by whichever thread first decodes
-    // Large bitmaps then go back to the system when freed, instead of lingering in each decoding thread's heap.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    IMG_Init(IMG_INIT_PNG);  // now, rather than by whichever thread first decodes
+    mallopt(M_ARENA_MAX, 1); // or freed bitmaps would linger in a heap of each decoding thread's own
 }
 
 std::filesystem::path AssetFiles::besideProgram() {
