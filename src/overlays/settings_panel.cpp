@@ -17,6 +17,8 @@ constexpr Vec2 moreAppsPlace{964, 629};
 constexpr Vec2 nextPlace{412, 80}; // between the clock panel and the grid, clear of every letter
 constexpr int topOfStackOrder = 4;
 constexpr int nextOrder = 10;
+constexpr int stackTag = 100;
+constexpr int levelButtonTag = 10;
 constexpr engine::Seconds lockedFor = 1.5;
 
 } // namespace
@@ -26,8 +28,10 @@ bool setting_penal::init() {
 
     for (int depth = 0; engine::Sprite * &button : settingButtons) {
         button = addSprite(engine::format("Setting_%d.png", depth + 1), stackPlace, topOfStackOrder - depth);
+        button->tag = stackTag;
         ++depth;
     }
+    levelButton().tag = levelButtonTag;
     moreAppsButton = app::MoreAppsButton::addTo(*this, moreAppsPlace, 0);
     nextBtn = addSprite("NextBtn.png", nextPlace, nextOrder);
     nextBtn->scale = {1, 1};
