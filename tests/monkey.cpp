@@ -17,6 +17,8 @@
 // A sanitizer's finding ends in abort(), as a failed check does, so that the script is printed for it too.
 extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
 extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+// Present only under LeakSanitizer; it lets each seed be checked on its own rather than all of them at exit.
+extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
 
 namespace {
 
@@ -80,6 +82,7 @@ private:
         ++played;
         std::istringstream command(line);
         require(headless::playScript(game, command, std::cout) == headless::success, "every asset is there");
+        require(!game.hasQuit(), "only the title screen's back key quits");
         game.takeEvents();
         checkRules();
     }
@@ -96,6 +99,10 @@ private:
             for (const auto& [start, weight] : buttonWeights) {
                 buttons.insert(buttons.end(), node.content.starts_with(start) ? weight : 0, node.box.centre());
             }
+        }
+        if (buttons.empty()) {
+            tap(anywhere());
+            return;
         }
         tap(anyOf(buttons) + Vec2{random.real(-25, 25), random.real(-25, 25)});
     }
@@ -141,7 +148,7 @@ private:
     }
 
     void dawdle() {
-        wait(chance(6) ? random.real(10, 40) : std::exp(random.real(std::log(1.F / 60), std::log(3.F))));
+        wait(chance(6) ? random.real(3, 40) : std::exp(random.real(std::log(1.F / 60), std::log(3.F))));
         if (chance(1)) {
             game.draw({random.integer(1, 700), random.integer(1, 500)});
         }
@@ -188,12 +195,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::signal(SIGABRT, printScript);
+#ifndef __SANITIZE_ADDRESS__ // which reports these itself, and then aborts
+    for (const int signal : {SIGSEGV, SIGFPE, SIGBUS}) {
+        std::signal(signal, printScript);
+    }
+#endif
     const auto first = static_cast<std::uint32_t>(std::stoul(argv[1]));
     std::set<std::string> levelsSeen;
     for (std::uint32_t seed = first; seed < first + std::stoul(argv[2]); ++seed) {
         Monkey monkey(seed);
         monkey.play(std::stol(argv[3]));
         levelsSeen.merge(monkey.levelsSeen);
+        require(__lsan_do_recoverable_leak_check == nullptr || __lsan_do_recoverable_leak_check() == 0,
+                "nothing leaks");
     }
     std::cerr << "nothing broke, in " << levelsSeen.size() << " different levels\n";
 }

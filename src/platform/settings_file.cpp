@@ -40,7 +40,13 @@ bool writeDurably(const fs::path& path, const std::string& text) {
 bool replace(const fs::path& path, const std::string& text) {
     std::error_code ignored;
     const fs::path folderPath = fs::absolute(path, ignored).parent_path();
-    fs::create_directories(folderPath, ignored);
+    if (fs::create_directories(folderPath, ignored)) {
+        // A folder made for the first save must itself survive a power cut.
+        const Descriptor parent(folderPath.parent_path(), O_RDONLY | O_DIRECTORY);
+        if (parent.number < 0 || fsync(parent.number) != 0) {
+            return false;
+        }
+    }
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
     if (folder.number < 0) {
         return false;
