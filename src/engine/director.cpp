@@ -39,6 +39,7 @@ Frame Director::frame() const {
     }
     if (running) {
         running->collect(frame.shown);
+        running->collectAhead(frame.upcoming);
     }
     return frame;
 }

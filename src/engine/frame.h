@@ -26,7 +26,7 @@ struct Drawable {
 
 struct Frame {
     std::vector<Drawable> shown;    ///< back to front
-    std::vector<Drawable> upcoming; ///< what a fade is about to reveal, for a renderer to load ahead
+    std::vector<Drawable> upcoming; ///< what a fade or a hidden node is about to reveal, for a renderer to load ahead
     float darkness = 0;             ///< how far a fade has taken it to black, 0 to 1
 };
 

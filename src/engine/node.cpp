@@ -75,6 +75,21 @@ void Node::collect(std::vector<Drawable>& out, const Transform& parentToDesign, 
     if (!visible || shownOpacity == 0 || scale.x == 0 || scale.y == 0) {
         return;
     }
+    collectShown(out, parentToDesign, shownOpacity);
+}
+
+void Node::collectAhead(std::vector<Drawable>& out, const Transform& parentToDesign) const {
+    const Transform toDesign = parentToDesign * toParent();
+    for (const auto& child : children) {
+        if (child->loadAhead) {
+            child->collectShown(out, toDesign, 255);
+        } else {
+            child->collectAhead(out, toDesign);
+        }
+    }
+}
+
+void Node::collectShown(std::vector<Drawable>& out, const Transform& parentToDesign, int shownOpacity) const {
     Drawable self;
     self.size = size;
     self.transform = parentToDesign * toParent();

@@ -24,6 +24,8 @@ public:
     Color color;
     std::uint8_t opacity = 255;
     bool visible = true;
+    /// Hidden for now but about to show, so that a renderer may load it ahead.
+    bool loadAhead = false;
     int tag = -1;
 
     /// Children are drawn over their parent by rising draw order, and within one order as they were added.
@@ -59,6 +61,8 @@ public:
     void forEach(const std::function<void(Node&)>& visit);
     /// Appends what shows of this node and all below it, in draw order.
     void collect(std::vector<Drawable>& out, const Transform& parentToDesign = {}, int parentOpacity = 255) const;
+    /// Appends what will show of each node below this one that is marked `loadAhead`, as if it showed now.
+    void collectAhead(std::vector<Drawable>& out, const Transform& parentToDesign = {}) const;
 
 protected:
     /// `self` comes with the node's size, transform, colour and opacity filled in.
@@ -71,6 +75,7 @@ protected:
 
 private:
     void adopt(std::unique_ptr<Node> child, int order);
+    void collectShown(std::vector<Drawable>& out, const Transform& parentToDesign, int shownOpacity) const;
     [[nodiscard]] Transform toDesign() const;
 
     Node* parent = nullptr;

@@ -73,6 +73,15 @@ void PictureCards::uncheckAll() {
     }
 }
 
+void PictureCards::setShown(bool shown) {
+    for (auto* nodes : {&pictureTiles, &checkMarks, &pictures, &wordNameLabels, &firstLetterLabels}) {
+        for (engine::Node* node : *nodes) {
+            node->visible = shown;
+            node->loadAhead = !shown;
+        }
+    }
+}
+
 void PictureCards::remove() {
     words = {};
     for (auto* nodes : {&pictureTiles, &checkMarks, &pictures, &wordNameLabels, &firstLetterLabels}) {

@@ -25,8 +25,13 @@ public:
     void uncheckAll();
 
     void remove();
+    /// Out of sight, but loaded ahead, until `bringOut`.
+    void holdBack() { setShown(false); }
+    void bringOut() { setShown(true); }
 
 private:
+    void setShown(bool shown);
+
     app::DesignLayer& layer;
     std::span<const Word> words;
     std::vector<engine::Node*> pictureTiles;

@@ -113,9 +113,14 @@ void PuzzleScene::removeLevel() {
     stars->hide();
 }
 
-void PuzzleScene::rebuildLevel() {
+void PuzzleScene::prepareLevel() {
     level = whichObjects();
     addCards();
+    cards->holdBack();
+}
+
+void PuzzleScene::rebuildLevel() {
+    cards->bringOut();
     grid->wordsPositionSet(*level);
     selection->restart();
     clock->restoreHand();

@@ -62,7 +62,10 @@ protected:
     void showLevelCompleteBurst(Seconds delay);
     /// Takes the cards, the letters, the clock hand and the stars off the screen.
     void removeLevel();
-    /// Puts them back for the level in `whichLevel`, ready for the play button.
+    /// Makes the cards of the level in `whichLevel`, out of sight, so that their pictures load while the board is
+    /// empty.
+    void prepareLevel();
+    /// Puts the cards, letters, hand and stars back for that level, ready for the play button.
     void rebuildLevel();
 
     const SceneProfile& theme;

@@ -27,6 +27,21 @@ TEST_F(SceneGraph, DrawsByOrderThenByAgeAndSkipsWhatIsHiddenThroughAParent) {
                 ElementsAre(named("parent"), named("child"), named("younger"), named("top")));
 }
 
+TEST_F(SceneGraph, AHiddenNodeThatLoadsAheadIsUpcomingUntilItShows) {
+    auto* card = add<Layer>()->addChild(std::make_unique<Sprite>("card"));
+    card->addChild(std::make_unique<Sprite>("picture"))->visible = false;
+    card->visible = false;
+    card->loadAhead = true;
+    const auto named = [](const char* name) { return Field(&Drawable::content, name); };
+    EXPECT_THAT(game.director.frame().shown, IsEmpty());
+    EXPECT_THAT(game.director.frame().upcoming, ElementsAre(named("card")));
+
+    card->visible = true;
+    card->loadAhead = false;
+    EXPECT_THAT(game.director.frame().shown, ElementsAre(named("card")));
+    EXPECT_THAT(game.director.frame().upcoming, IsEmpty());
+}
+
 TEST_F(SceneGraph, BoxesFollowAnchorScaleAndClockwiseRotation) {
     auto* hand = add<Sprite>("hand");
     hand->position = {200, 100};

@@ -47,6 +47,7 @@ void BodyPartView::onGridSizeFinished() {
 
 void BodyPartView::openLevel() {
     removeLevel();
+    prepareLevel();
     scheduleOnce("levelChange", 0.2, [this] { levelChange(); });
 }
 
