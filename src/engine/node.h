@@ -55,6 +55,7 @@ public:
     /// Whether it has been removed, or its scene is fading out. It then gets no input and its schedules rest.
     [[nodiscard]] bool isLeaving() const { return leaving || (parent != nullptr && parent->isLeaving()); }
 
+    [[nodiscard]] Node* parentNode() const { return parent; }
     [[nodiscard]] virtual Layer* asLayer() { return nullptr; }
 
     /// Visits this node and all below it, in draw order.

@@ -61,6 +61,7 @@ engine::Action setting_penal::cuePulse() const {
 
 void setting_penal::Setting_btn_effect_Open() { levelButton().run(cuePulse()); }
 
-void setting_penal::Level_page() { ExitPopoupView::openOn(*this); }
+// Onto the scene rather than this panel, which lies beneath the video offer and the bursts.
+void setting_penal::Level_page() { ExitPopoupView::openOn(parentNode() != nullptr ? *parentNode() : *this); }
 
 } // namespace overlays

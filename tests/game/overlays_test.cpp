@@ -51,6 +51,33 @@ TEST_F(Overlays, ThePopupBlocksNewTouchesButNotTheClockAndActsWhenATouchEnds) {
     EXPECT_FALSE(hostSeesPopup());
 }
 
+TEST_F(Overlays, ThePopupFromTheCornerLiesOverTheVideoOfferAndTheBursts) {
+    const auto drawn = [] {
+        std::vector<std::string> names;
+        for (const engine::Drawable& each : engine::director().frame().shown) {
+            names.emplace_back(each.kind == engine::Drawable::Kind::particle ? "particle" : each.content);
+        }
+        return names;
+    };
+    openWithoutHints("BirdView");
+    child.trace("VULTURE");
+    child.press("Hint.png");
+    child.press("NextBtn.png");
+    child.wait(0.3);
+    const std::vector<std::string> names = drawn();
+    EXPECT_THAT(names, AllOf(Contains("particle"), Contains("vdo_no.png")));
+    ASSERT_GE(names.size(), 5);
+    EXPECT_THAT(std::vector(names.end() - 5, names.end()),
+                ElementsAre("loading_LandScape_background.png", "exit_title_3_2.png", "exit_no.png", "exit_more.png",
+                            "exit_yes.png"));
+
+    child.press("exit_no.png");
+    EXPECT_TRUE(child.sees("vdo_no.png"));
+    child.press("vdo_no.png");
+    child.wait(0.5);
+    EXPECT_FALSE(child.sees("vdo_no.png"));
+}
+
 TEST_F(Overlays, MoreAsksTheHostASecondLaterUnlessThePopupHasGone) {
     child.open("BirdView");
     child.back();
