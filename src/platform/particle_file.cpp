@@ -4,12 +4,56 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace platform {
 namespace {
 
 using engine::ParticleDescription;
+
+// Ours are under a kilobyte and four elements deep. The property-list reader recurses, so a file far deeper than
+// that would overflow the stack before any value of it could be checked.
+constexpr std::size_t largestFile = 64 << 10;
+constexpr int deepestNesting = 32;
+
+/// How deeply the elements of a piece of XML nest; too deep for any tag that is left open or never ends.
+int nestingOf(std::string_view xml) {
+    constexpr int unreadable = deepestNesting + 1;
+    int depth = 0;
+    int deepest = 0;
+    for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at)) {
+        const std::string_view rest = xml.substr(at);
+        if (rest.starts_with("<!--") || rest.starts_with("<![CDATA[")) {
+            const std::string_view end = rest[2] == '-' ? "-->" : "]]>";
+            const std::size_t ends = rest.find(end);
+            if (ends == std::string_view::npos) {
+                return unreadable;
+            }
+            at += ends + end.size();
+            continue;
+        }
+        std::size_t close = 1; // the '>' that ends the tag, passing over any in quoted attribute values
+        for (char quote = 0; close < rest.size() && (quote != 0 || rest[close] != '>'); ++close) {
+            if (quote == 0 && (rest[close] == '"' || rest[close] == '\'')) {
+                quote = rest[close];
+            } else if (rest[close] == quote) {
+                quote = 0;
+            }
+        }
+        if (close == rest.size()) {
+            return unreadable;
+        }
+        if (rest[1] == '/') {
+            --depth;
+        } else if (rest[1] != '?' && rest[1] != '!' && rest[close - 1] != '/') {
+            deepest = std::max(deepest, ++depth);
+        }
+        at += close + 1;
+    }
+    return depth == 0 ? deepest : unreadable;
+}
 
 /// Takes values out of a dictionary, and remembers whether any was amiss.
 class Reader {
@@ -84,6 +128,9 @@ private:
 } // namespace
 
 std::optional<ParticleDescription> parseParticles(const std::string& xml) {
+    if (xml.size() > largestFile || nestingOf(xml) > deepestNesting) {
+        return std::nullopt;
+    }
     plist_t parsed = nullptr;
     plist_from_xml(xml.data(), static_cast<std::uint32_t>(xml.size()), &parsed);
     const Owned<void, plist_free> root(parsed);

@@ -61,6 +61,37 @@ TEST(AssetFiles, RandomDamageNeverCrashes) {
     }
 }
 
+TEST(AssetFiles, AParticleFileFarDeeperOrLargerThanOursIsRefusedUnread) {
+    const std::string real = original("DUSuccess.plist");
+    const auto withinDictionary = [&](const std::string& extra) {
+        return std::string(real).insert(real.find("<key>image"), extra);
+    };
+    const auto repeated = [](std::string_view text, int times) {
+        std::string result;
+        for (int i = 0; i < times; ++i) {
+            result += text;
+        }
+        return result;
+    };
+    const std::string deep = "<key>x</key>" + repeated("<array>", 40) + repeated("</array>", 40);
+    for (const auto& [content, usable] : std::initializer_list<std::pair<std::string, bool>>{
+             {real, true},
+             {withinDictionary("<!-- <array><array> -->" + repeated("<key>x</key><array/>", 20)), true},
+             {repeated("<array>", 200'000), false},
+             {withinDictionary(deep), false},
+             {withinDictionary("<key>x</key>" + repeated(R"(<array a="/>">)", 40) + repeated("</array>", 40)), false},
+             {withinDictionary("<!--" + std::string(100'000, ' ') + "-->"), false},
+         }) {
+        Log log;
+        const TempFolder folder;
+        folder.write("DUSuccess.plist", content);
+        AssetFiles assets(folder.path);
+        EXPECT_EQ(assets.particles("DUSuccess.plist").perSecond > 0, usable) << content.substr(0, 300);
+        EXPECT_EQ(assets.allWereUsable(), usable);
+        EXPECT_THAT(log.takeProblems(), Each(HasSubstr("DUSuccess.plist")));
+    }
+}
+
 TEST(MixerAudio, WithoutASoundDeviceItIsSilent) {
     const Log log;
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "none", SDL_HINT_OVERRIDE);
