@@ -45,6 +45,21 @@ TEST(AssetFiles, AMissingOrRuinedFileIsNamedOnce) {
     }
 }
 
+TEST(AssetFiles, AnImageWhoseSizeOrResolutionFailsItsCheckSumIsDamaged) {
+    const std::string real = original("Hint.png");
+    for (const std::size_t byte : {19, 23, 31, 43, 46, 51}) { // width, height, their sum, resolution, its sum
+        std::string content = real;
+        content[byte] ^= 0x40;
+        Log log;
+        const TempFolder folder;
+        folder.write("Hint.png", content);
+        AssetFiles assets(folder.path);
+        use(assets, "Hint.png");
+        EXPECT_EQ(assets.imageSize("Hint.png").width, 100) << "the stand-in's, whatever byte " << byte << " says";
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("Hint.png")));
+    }
+}
+
 TEST(AssetFiles, RandomDamageNeverCrashes) {
     engine::Random random(1);
     const TempFolder folder;
