@@ -76,4 +76,24 @@ void MixerAudio::stopLoop(std::string_view file) {
     }
 }
 
+// Once the mixer has been closed its channels are freed, so nothing may touch them until it is open again.
+
+void MixerAudio::stopAllEffects() {
+    if (isOpen) {
+        Mix_HaltChannel(everyChannel);
+    }
+}
+
+void MixerAudio::pauseAllEffects() {
+    if (isOpen) {
+        Mix_Pause(everyChannel);
+    }
+}
+
+void MixerAudio::resumeAllEffects() {
+    if (isOpen) {
+        Mix_Resume(everyChannel);
+    }
+}
+
 } // namespace platform

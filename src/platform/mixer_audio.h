@@ -18,9 +18,9 @@ public:
     void playEffect(std::string_view file) override { play(file, 0); }
     void loopEffect(std::string_view file) override { play(file, -1); }
     void stopLoop(std::string_view file) override;
-    void stopAllEffects() override { Mix_HaltChannel(everyChannel); }
-    void pauseAllEffects() override { Mix_Pause(everyChannel); }
-    void resumeAllEffects() override { Mix_Resume(everyChannel); }
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
     void pauseMusic() override { Mix_PauseMusic(); }
     void resumeMusic() override { Mix_ResumeMusic(); }
 

@@ -1,4 +1,5 @@
 #include "headless/script.h"
+#include "platform/files.h"
 #include "support/game_test.h"
 
 namespace {
@@ -44,8 +45,10 @@ TEST_F(Replay, AShotIsAPngOfTheWholeScreen) {
     const TempFolder folder;
     EXPECT_EQ(play("shot " + (folder.path / "a shot.png").string()), headless::success);
     EXPECT_EQ(platform::readPngHeader(folder.path / "a shot.png").value().size.width, 1024);
-    EXPECT_EQ(play("shot " + (folder.path / "nowhere/shot.png").string()), headless::fileProblem);
-    EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("nowhere/shot.png")));
+    for (const std::string& unwritable : {(folder.path / "nowhere/shot.png").string(), std::string("/dev/full")}) {
+        EXPECT_EQ(play("shot " + unwritable), headless::fileProblem);
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(unwritable)));
+    }
 }
 
 TEST(ReplayWithoutAssets, NamesEachFilePlaysOnAndFails) {
@@ -61,6 +64,27 @@ TEST(ReplayWithoutAssets, NamesEachFilePlaysOnAndFails) {
     EXPECT_EQ(headless::playScript(child, script, std::cout), headless::fileProblem);
     EXPECT_THAT(log.takeProblems(),
                 IsSupersetOf({HasSubstr("bird_bg.png"), HasSubstr("fruit.plist"), HasSubstr(".ttf")}));
+}
+
+TEST(ReplayWithADamagedSound, FailsAsTheGameWould) {
+    const std::filesystem::path real = platform::AssetFiles::besideProgram();
+    const std::string click = platform::readFile(real / "Button_Click.mp3").value();
+    for (const std::string& damaged : {"ID3" + std::string(5000, 'x'), click.substr(0, 100)}) {
+        Log log;
+        const TempFolder folder;
+        for (const auto& entry : std::filesystem::directory_iterator(real)) {
+            std::filesystem::create_symlink(entry.path(), folder.path / entry.path().filename());
+        }
+        std::filesystem::remove(folder.path / "Button_Click.mp3");
+        folder.write("Button_Click.mp3", damaged);
+        Player child({}, folder.path);
+        child.open("BirdView");
+        child.press("Hint.png");
+
+        std::istringstream script;
+        EXPECT_EQ(headless::playScript(child, script, std::cout), headless::fileProblem);
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("Button_Click.mp3")));
+    }
 }
 
 } // namespace

@@ -2,11 +2,12 @@
 
 #include "app/game_application.h"
 #include "app/game_state.h"
+#include "engine/log.h"
 #include "platform/events.h"
-#include "platform/files.h"
 
 #include <SDL_image.h>
 
+#include <fstream>
 #include <utility>
 
 namespace headless {
@@ -23,10 +24,33 @@ void resetGameState() {
     variables = atStart;
 }
 
-/// Sounds are not decoded here, but a file must at least begin like an mp3: with a tag or a frame.
-bool looksLikeMp3(const std::filesystem::path& path) {
-    const std::string content = platform::readFile(path).value_or("");
-    return content.starts_with("ID3") || (content.size() > 4 && content[0] == '\xFF' && (content[1] & 0xE0) == 0xE0);
+/// Encodes in memory, so that every failure to write the file can be seen.
+std::optional<std::string> encodePng(SDL_Surface& surface) {
+    std::string bytes;
+    const platform::Owned<SDL_RWops, SDL_FreeRW> out(SDL_AllocRW());
+    if (!out) {
+        return std::nullopt;
+    }
+    out->hidden.unknown.data1 = &bytes;
+    out->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return IMG_SavePNG_RW(&surface, out.get(), 0) == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+bool writeWhole(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), std::ssize(bytes));
+    file.close();
+    if (file.fail()) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(path, ignored)) {
+            std::filesystem::remove(path, ignored); // rather than leave half a picture
+        }
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -36,16 +60,33 @@ engine::ParticleDescription HeadlessGame::RecordedAssets::particles(std::string_
     return AssetFiles::particles(file);
 }
 
-void HeadlessGame::RecordedAudio::playEffect(std::string_view file) {
-    events.push_back("sound:" + std::string(file));
-    if (!looksLikeMp3(assets.pathOf(file))) {
-        assets.reportUnusable(file);
+HeadlessGame::RecordedAudio::RecordedAudio(platform::AssetFiles& assetFiles, Events& record)
+    : mixer(assetFiles), events(record) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!mixer.open()) {
+        engine::error("sounds cannot be checked without SDL's dummy audio driver");
     }
 }
 
+void HeadlessGame::RecordedAudio::playEffect(std::string_view file) {
+    events.push_back("sound:" + std::string(file));
+    mixer.playEffect(file);
+}
+
 void HeadlessGame::RecordedAudio::loopEffect(std::string_view file) {
-    playEffect(file);
+    events.push_back("sound:" + std::string(file));
+    mixer.loopEffect(file);
     loops.emplace_back(file);
+}
+
+void HeadlessGame::RecordedAudio::stopLoop(std::string_view file) {
+    mixer.stopLoop(file);
+    std::erase(loops, file);
+}
+
+void HeadlessGame::RecordedAudio::stopAllEffects() {
+    mixer.stopAllEffects();
+    loops.clear();
 }
 
 void HeadlessGame::RecordedHost::call(std::string_view method) {
@@ -101,7 +142,8 @@ platform::Bitmap& HeadlessGame::draw(SDL_Point size) {
 }
 
 bool HeadlessGame::saveShot(const std::filesystem::path& file) {
-    return IMG_SavePNG(draw().asSurface(SDL_PIXELFORMAT_XRGB8888).get(), file.c_str()) == 0;
+    const std::optional<std::string> png = encodePng(*draw().asSurface(SDL_PIXELFORMAT_XRGB8888));
+    return png && writeWhole(file, *png);
 }
 
 } // namespace headless

@@ -3,6 +3,7 @@
 #include "headless/snapshot.h"
 #include "platform/compositor.h"
 #include "platform/desktop_host.h"
+#include "platform/mixer_audio.h"
 
 namespace headless {
 
@@ -52,18 +53,19 @@ private:
         Events& events;
     };
 
+    /// Decodes and plays each sound as the game does, but on SDL's dummy driver, which has no device.
     struct RecordedAudio final : engine::Audio {
-        RecordedAudio(platform::AssetFiles& assetFiles, Events& record) : assets(assetFiles), events(record) {}
+        RecordedAudio(platform::AssetFiles& assetFiles, Events& record);
         void playEffect(std::string_view file) override;
         void loopEffect(std::string_view file) override;
-        void stopLoop(std::string_view file) override { std::erase(loops, file); }
-        void stopAllEffects() override { loops.clear(); }
-        void pauseAllEffects() override {}
-        void resumeAllEffects() override {}
+        void stopLoop(std::string_view file) override;
+        void stopAllEffects() override;
+        void pauseAllEffects() override { mixer.pauseAllEffects(); }
+        void resumeAllEffects() override { mixer.resumeAllEffects(); }
         void pauseMusic() override {}
         void resumeMusic() override {}
 
-        platform::AssetFiles& assets;
+        platform::MixerAudio mixer;
         Events& events;
         std::vector<std::string> loops;
     };
