@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <utility>
 
@@ -51,7 +52,9 @@ Store::Store(const Values& stored, Save saver) : values(stored), saved(stored), 
 void Store::set(std::string_view key, Value value) { values.insert_or_assign(std::string(key), value); }
 
 void Store::flush() {
-    if (save && values != saved && save(values)) {
+    Values changed;
+    std::ranges::set_difference(values, saved, std::inserter(changed, changed.end()));
+    if (save && !changed.empty() && save(values, changed)) {
         saved = values;
     }
 }

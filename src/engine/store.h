@@ -14,8 +14,9 @@ class Store {
 public:
     using Value = std::variant<int, bool, float>;
     using Values = std::map<std::string, Value, std::less<>>;
-    /// Puts the values somewhere lasting, and says whether that worked.
-    using Save = std::function<bool(const Values&)>;
+    /// Puts the values somewhere lasting, and says whether that worked. It is given them all, and those among them
+    /// that are new or changed since the last save that worked.
+    using Save = std::function<bool(const Values& all, const Values& changed)>;
 
     /// A store that is forgotten when it ends.
     Store() = default;

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -37,7 +39,9 @@ bool writeDurably(const fs::path& path, const std::string& text) {
            fsync(file.number) == 0;
 }
 
-bool replace(const fs::path& path, const std::string& text) {
+/// Writes this game's changes over what is in the file, so that those another game saved meanwhile are kept; or,
+/// when the file is missing or damaged, all of this game's values.
+bool replace(const fs::path& path, const engine::Store::Values& all, const engine::Store::Values& changed) {
     std::error_code ignored;
     const fs::path folderPath = fs::absolute(path, ignored).parent_path();
     if (fs::create_directories(folderPath, ignored)) {
@@ -51,9 +55,13 @@ bool replace(const fs::path& path, const std::string& text) {
     if (folder.number < 0) {
         return false;
     }
-    flock(folder.number, LOCK_EX); // two running games share the one draft
+    flock(folder.number, LOCK_EX); // two running games share the one draft, and each reads what the other saved
+    engine::Store::Values values = engine::Store::fromText(readFile(path).value_or("")).value_or(all);
+    for (const auto& [key, value] : changed) {
+        values.insert_or_assign(key, value);
+    }
     const fs::path draft = withSuffix(path, ".new");
-    if (!writeDurably(draft, text) || rename(draft.c_str(), path.c_str()) != 0) {
+    if (!writeDurably(draft, engine::Store::toText(values)) || rename(draft.c_str(), path.c_str()) != 0) {
         fs::remove(draft, ignored);
         return false;
     }
@@ -94,8 +102,9 @@ engine::Store openSettings(const fs::path& path) {
             return {};
         }
     }
-    return {values, [path, warned = false](const engine::Store::Values& changed) mutable {
-                const bool saved = replace(path, engine::Store::toText(changed));
+    return {values,
+            [path, warned = false](const engine::Store::Values& all, const engine::Store::Values& changed) mutable {
+                const bool saved = replace(path, all, changed);
                 if (!saved && !std::exchange(warned, true)) {
                     warnNotKept(path);
                 }

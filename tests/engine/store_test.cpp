@@ -4,23 +4,31 @@
 namespace {
 
 using engine::Store;
+using namespace support;
 
 TEST(Store, SavesOnlyWhatChangedAndTriesAgainAfterAFailure) {
-    int saves = 0;
+    std::vector<Store::Values> changes;
+    Store::Values lastSaved;
     bool works = true;
-    Store store({{"hints", 3}}, [&](const Store::Values&) { return ++saves, works; });
+    Store store({{"hints", 3}, {"flag", true}}, [&](const Store::Values& all, const Store::Values& changed) {
+        lastSaved = all;
+        changes.push_back(changed);
+        return works;
+    });
     store.set("hints", 2);
     store.set("hints", 3);
     store.flush();
-    EXPECT_EQ(saves, 0);
+    EXPECT_THAT(changes, IsEmpty());
 
     works = false;
     store.set("hints", 2);
     store.flush();
     works = true;
+    store.set("rate", 0.5F);
     store.flush();
     store.flush();
-    EXPECT_EQ(saves, 2);
+    EXPECT_THAT(changes, ElementsAre(Store::Values{{"hints", 2}}, Store::Values{{"hints", 2}, {"rate", 0.5F}}));
+    EXPECT_EQ(lastSaved, (Store::Values{{"flag", true}, {"hints", 2}, {"rate", 0.5F}}));
 }
 
 TEST(Store, AnAbsentKeyOrOneOfAnotherTypeReadsAsZero) {

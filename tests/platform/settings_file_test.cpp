@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -33,6 +34,50 @@ TEST_F(SettingsFile, ADamagedFileIsKeptAsideWithOneWarning) {
     EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("settings.damaged")));
     EXPECT_EQ(platform::readFile(folder.path / "settings.damaged"), "rubbish");
     EXPECT_EQ(openSettings(file).getInt("hints"), 2);
+}
+
+TEST_F(SettingsFile, TwoGamesOnOneFileKeepEachOthersChanges) {
+    folder.write("settings", "larkspire settings 1\nair int 2\nbird int 1\nend\n");
+    engine::Store first = openSettings(file);
+    engine::Store second = openSettings(file);
+    first.set("air", 1);
+    first.flush();
+    second.set("bird", 0);
+    second.flush();
+    first.set("air", 0);
+    first.flush();
+    EXPECT_EQ(first.getInt("bird"), 1);
+    EXPECT_EQ(openSettings(file).all(), (engine::Store::Values{{"air", 0}, {"bird", 0}}));
+
+    for (const char* content : {"", "rubbish"}) { // missing or damaged: all that this game has is written
+        std::filesystem::remove(file);
+        if (*content != '\0') {
+            folder.write("settings", content);
+        }
+        second.set("bird", second.getInt("bird") + 1);
+        second.flush();
+        EXPECT_EQ(openSettings(file).all(), second.all()) << content;
+    }
+}
+
+TEST_F(SettingsFile, GamesSavingAtOnceKeepEveryCount) {
+    constexpr int saves = 100;
+    std::vector<pid_t> games;
+    for (const char* key : {"air", "bird", "fruit"}) {
+        games.push_back(fork());
+        if (games.back() == 0) {
+            engine::Store store = openSettings(file);
+            for (int count = 1; count <= saves; ++count) {
+                store.set(key, count);
+                store.flush();
+            }
+            std::_Exit(EXIT_SUCCESS);
+        }
+    }
+    for (const pid_t game : games) {
+        waitpid(game, nullptr, 0);
+    }
+    EXPECT_EQ(openSettings(file).all(), (engine::Store::Values{{"air", saves}, {"bird", saves}, {"fruit", saves}}));
 }
 
 TEST_F(SettingsFile, APlaceThatCannotBeWrittenGivesOneWarningAndPlayGoesOn) {
