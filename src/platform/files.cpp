@@ -5,10 +5,9 @@
 namespace platform {
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {
-    constexpr std::uintmax_t largest = 64 << 20;
     std::error_code problem;
     const std::uintmax_t size = std::filesystem::file_size(path, problem);
-    if (problem || size > largest) {
+    if (problem || size > largestReadable) {
         return std::nullopt;
     }
     std::string content(size, '\0');

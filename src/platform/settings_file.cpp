@@ -31,7 +31,12 @@ public:
     const int number;
 };
 
-fs::path withSuffix(fs::path path, const char* suffix) { return path += suffix; }
+fs::path withSuffix(fs::path path, const std::string& suffix) { return path += suffix; }
+
+fs::path folderOf(const fs::path& path) {
+    std::error_code ignored;
+    return fs::absolute(path, ignored).parent_path();
+}
 
 bool writeDurably(const fs::path& path, const std::string& text) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
@@ -68,6 +73,22 @@ bool replace(const fs::path& path, const engine::Store::Values& all, const engin
     return fsync(folder.number) == 0;
 }
 
+bool isTooLarge(const fs::path& path) {
+    std::error_code problem;
+    const std::uintmax_t size = fs::file_size(path, problem);
+    return !problem && size > largestReadable;
+}
+
+/// Renames the file to the first free name of settings.damaged, settings.damaged.2, settings.damaged.3, ...
+std::optional<fs::path> moveAside(const fs::path& path) {
+    fs::path aside = withSuffix(path, ".damaged");
+    std::error_code problem;
+    for (int copy = 2; fs::exists(fs::symlink_status(aside, problem)); ++copy) {
+        aside = withSuffix(path, ".damaged." + std::to_string(copy));
+    }
+    return rename(path.c_str(), aside.c_str()) == 0 ? std::optional(aside) : std::nullopt;
+}
+
 fs::path homeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
@@ -91,12 +112,13 @@ fs::path defaultSettingsPath() {
 engine::Store openSettings(const fs::path& path) {
     engine::Store::Values values;
     if (std::error_code problem; fs::exists(path, problem)) {
+        const Descriptor folder(folderOf(path), O_RDONLY | O_DIRECTORY);
+        flock(folder.number, LOCK_EX); // a game that is saving or moving the file aside finishes first
         const std::optional<std::string> text = readFile(path);
-        const fs::path aside = withSuffix(path, ".damaged");
         if (auto parsed = engine::Store::fromText(text.value_or(""))) {
             values = std::move(*parsed);
-        } else if (text && rename(path.c_str(), aside.c_str()) == 0) {
-            engine::warn("the settings are damaged; starting afresh, and keeping them as " + aside.string());
+        } else if (const std::optional<fs::path> aside = text || isTooLarge(path) ? moveAside(path) : std::nullopt) {
+            engine::warn("the settings are damaged; starting afresh, and keeping them as " + aside->string());
         } else { // never replace what could be neither read nor put aside
             warnNotKept(path);
             return {};

@@ -36,6 +36,26 @@ TEST_F(SettingsFile, ADamagedFileIsKeptAsideWithOneWarning) {
     EXPECT_EQ(openSettings(file).getInt("hints"), 2);
 }
 
+TEST_F(SettingsFile, EachLaterDamagedFileIsKeptUnderANameOfItsOwn) {
+    folder.write("settings.damaged", "first");
+    const std::vector<std::pair<std::uintmax_t, std::string>> damages{
+        {20, "settings.damaged.2"},                            // cut short
+        {platform::largestReadable + 1, "settings.damaged.3"}, // too large to read
+    };
+    for (const auto& [size, aside] : damages) {
+        folder.write("settings", "larkspire settings 1\nhints int 3\n");
+        std::filesystem::resize_file(file, size);
+        engine::Store store = openSettings(file);
+        EXPECT_THAT(store.all(), IsEmpty());
+        save(store, 2);
+
+        EXPECT_THAT(log.takeProblems(), ElementsAre(EndsWith("/" + aside)));
+        EXPECT_EQ(std::filesystem::file_size(folder.path / aside), size);
+        EXPECT_EQ(openSettings(file).getInt("hints"), 2);
+    }
+    EXPECT_EQ(platform::readFile(folder.path / "settings.damaged"), "first");
+}
+
 TEST_F(SettingsFile, TwoGamesOnOneFileKeepEachOthersChanges) {
     folder.write("settings", "larkspire settings 1\nair int 2\nbird int 1\nend\n");
     engine::Store first = openSettings(file);
