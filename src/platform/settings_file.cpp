@@ -38,6 +38,21 @@ fs::path folderOf(const fs::path& path) {
     return fs::absolute(path, ignored).parent_path();
 }
 
+/// The file at the end of a chain of links, unless the chain is too long to follow.
+std::optional<fs::path> throughLinks(fs::path path) {
+    std::error_code problem;
+    for (int hop = 0; hop <= 40; ++hop) { // as many as the system itself follows
+        if (!fs::is_symlink(path, problem)) {
+            return path;
+        }
+        path = path.parent_path() / fs::read_symlink(path, problem); // a relative target starts in the link's folder
+        if (problem) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 bool writeDurably(const fs::path& path, const std::string& text) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     return file.number >= 0 && write(file.number, text.data(), text.size()) == std::ssize(text) &&
@@ -110,25 +125,30 @@ fs::path defaultSettingsPath() {
 }
 
 engine::Store openSettings(const fs::path& path) {
+    const std::optional<fs::path> file = throughLinks(path);
+    if (!file) {
+        warnNotKept(path);
+        return {};
+    }
     engine::Store::Values values;
-    if (std::error_code problem; fs::exists(path, problem)) {
-        const Descriptor folder(folderOf(path), O_RDONLY | O_DIRECTORY);
+    if (std::error_code problem; fs::exists(*file, problem)) {
+        const Descriptor folder(folderOf(*file), O_RDONLY | O_DIRECTORY);
         flock(folder.number, LOCK_EX); // a game that is saving or moving the file aside finishes first
-        const std::optional<std::string> text = readFile(path);
+        const std::optional<std::string> text = readFile(*file);
         if (auto parsed = engine::Store::fromText(text.value_or(""))) {
             values = std::move(*parsed);
-        } else if (const std::optional<fs::path> aside = text || isTooLarge(path) ? moveAside(path) : std::nullopt) {
+        } else if (const std::optional<fs::path> aside = text || isTooLarge(*file) ? moveAside(*file) : std::nullopt) {
             engine::warn("the settings are damaged; starting afresh, and keeping them as " + aside->string());
         } else { // never replace what could be neither read nor put aside
-            warnNotKept(path);
+            warnNotKept(*file);
             return {};
         }
     }
-    return {values,
-            [path, warned = false](const engine::Store::Values& all, const engine::Store::Values& changed) mutable {
-                const bool saved = replace(path, all, changed);
+    return {values, [file = *file, warned = false](const engine::Store::Values& all,
+                                                   const engine::Store::Values& changed) mutable {
+                const bool saved = replace(file, all, changed);
                 if (!saved && !std::exchange(warned, true)) {
-                    warnNotKept(path);
+                    warnNotKept(file);
                 }
                 return saved;
             }};

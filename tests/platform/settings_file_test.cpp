@@ -56,6 +56,27 @@ TEST_F(SettingsFile, EachLaterDamagedFileIsKeptUnderANameOfItsOwn) {
     EXPECT_EQ(platform::readFile(folder.path / "settings.damaged"), "first");
 }
 
+TEST_F(SettingsFile, ALinkIsSavedThroughToTheFileItLeadsTo) {
+    const std::filesystem::path real = folder.path / "real/settings";
+    std::filesystem::create_directory(real.parent_path());
+    std::filesystem::create_symlink("hop", file); // relative to the link's folder, not to the working one
+    std::filesystem::create_symlink(real, folder.path / "hop");
+
+    engine::Store store = openSettings(file); // the link leads nowhere yet
+    save(store, 2);
+    EXPECT_EQ(openSettings(real).getInt("hints"), 2);
+
+    folder.write("real/settings", "rubbish");
+    store = openSettings(file);
+    EXPECT_THAT(store.all(), IsEmpty());
+    save(store, 1);
+    EXPECT_THAT(log.takeProblems(), ElementsAre(EndsWith("real/settings.damaged")));
+    EXPECT_EQ(openSettings(real).getInt("hints"), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(folder.path), {}),
+                SizeIs(3)); // the links and the real folder
+}
+
 TEST_F(SettingsFile, TwoGamesOnOneFileKeepEachOthersChanges) {
     folder.write("settings", "larkspire settings 1\nair int 2\nbird int 1\nend\n");
     engine::Store first = openSettings(file);
@@ -102,13 +123,15 @@ TEST_F(SettingsFile, GamesSavingAtOnceKeepEveryCount) {
 
 TEST_F(SettingsFile, APlaceThatCannotBeWrittenGivesOneWarningAndPlayGoesOn) {
     folder.write("plain-file", "");
-    for (const std::filesystem::path& path : {folder.path / "plain-file/settings", folder.path}) {
+    std::filesystem::create_symlink("loop", folder.path / "loop");
+    for (const std::filesystem::path& path : {folder.path / "plain-file/settings", folder.path, folder.path / "loop"}) {
         engine::Store store = openSettings(path);
         save(store, 2);
         save(store, 1);
         EXPECT_EQ(store.getInt("hints"), 1);
         EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr(path)));
     }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path / "loop"));
 }
 
 TEST_F(SettingsFile, AKillDuringFlushesLosesNothingThatWasFlushed) {
