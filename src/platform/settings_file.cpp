@@ -53,6 +53,20 @@ std::optional<fs::path> throughLinks(fs::path path) {
     return std::nullopt;
 }
 
+/// Makes the folder and any that it lies in, syncing each new one into its parent so that a power cut keeps it.
+bool makeFolder(const fs::path& folder) {
+    std::error_code problem;
+    if (fs::is_directory(folder, problem)) {
+        return true;
+    }
+    if (!folder.has_relative_path() || !makeFolder(folder.parent_path()) ||
+        (!fs::create_directory(folder, problem) && !fs::is_directory(folder, problem))) {
+        return false;
+    }
+    const Descriptor parent(folder.parent_path(), O_RDONLY | O_DIRECTORY);
+    return parent.number >= 0 && fsync(parent.number) == 0;
+}
+
 bool writeDurably(const fs::path& path, const std::string& text) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     return file.number >= 0 && write(file.number, text.data(), text.size()) == std::ssize(text) &&
@@ -62,14 +76,9 @@ bool writeDurably(const fs::path& path, const std::string& text) {
 /// Writes this game's changes over what is in the file, so that those another game saved meanwhile are kept; or,
 /// when the file is missing or damaged, all of this game's values.
 bool replace(const fs::path& path, const engine::Store::Values& all, const engine::Store::Values& changed) {
-    std::error_code ignored;
-    const fs::path folderPath = fs::absolute(path, ignored).parent_path();
-    if (fs::create_directories(folderPath, ignored)) {
-        // A folder made for the first save must itself survive a power cut.
-        const Descriptor parent(folderPath.parent_path(), O_RDONLY | O_DIRECTORY);
-        if (parent.number < 0 || fsync(parent.number) != 0) {
-            return false;
-        }
+    const fs::path folderPath = folderOf(path);
+    if (!makeFolder(folderPath)) {
+        return false;
     }
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
     if (folder.number < 0) {
@@ -81,6 +90,7 @@ bool replace(const fs::path& path, const engine::Store::Values& all, const engin
         values.insert_or_assign(key, value);
     }
     const fs::path draft = withSuffix(path, ".new");
+    std::error_code ignored;
     if (!writeDurably(draft, engine::Store::toText(values)) || rename(draft.c_str(), path.c_str()) != 0) {
         fs::remove(draft, ignored);
         return false;
