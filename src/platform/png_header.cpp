@@ -16,6 +16,7 @@ constexpr std::size_t widthAt = 16;
 constexpr std::size_t heightAt = 20;
 constexpr std::size_t secondChunkAt = 33;
 constexpr std::size_t pixelsPerMetreAt = 41;
+constexpr std::size_t chunkFraming = 12; // length and type before the data, check sum after it
 constexpr std::size_t headerLength = 13;
 constexpr std::size_t resolutionLength = 9;
 constexpr float unitsPerMetre = 10'000;
@@ -53,7 +54,7 @@ bool isSound(std::string_view png, std::size_t at, std::size_t length) {
 } // namespace
 
 std::optional<PngHeader> readPngHeader(const std::filesystem::path& path) {
-    std::string head(secondChunkAt + 12 + resolutionLength, '\0');
+    std::string head(secondChunkAt + chunkFraming + resolutionLength, '\0');
     std::string tail(8, '\0');
     std::ifstream file(path, std::ios::binary);
     file.read(head.data(), std::ssize(head))
