@@ -24,8 +24,14 @@ Bitmap magentaCheck(float width, float height) {
     return bitmap;
 }
 
+/// Decodes just the bytes that passed the check, which the file may no longer hold.
 std::optional<Bitmap> decodePng(const std::filesystem::path& path) {
-    const Surface decoded(readPngHeader(path) ? IMG_Load(path.c_str()) : nullptr);
+    const std::optional<std::string> png = readFile(path);
+    if (!png || !checkPng(*png)) {
+        return std::nullopt;
+    }
+    const Owned<SDL_RWops, SDL_RWclose> bytes(SDL_RWFromConstMem(png->data(), static_cast<int>(png->size())));
+    const Surface decoded(bytes ? IMG_LoadPNG_RW(bytes.get()) : nullptr);
     return decoded ? std::optional(Bitmap::from(*decoded)) : std::nullopt;
 }
 

@@ -1,22 +1,21 @@
 #include "platform/png_header.h"
 
-#include <array>
-#include <fstream>
-#include <string>
+#include "platform/files.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace platform {
 namespace {
 
 using namespace std::string_view_literals;
 
-// The asset build puts pHYs right after IHDR, so that all of this stands at fixed offsets.
-constexpr std::string_view signature = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv;
-constexpr std::size_t firstChunkAt = 8;
-constexpr std::size_t widthAt = 16;
-constexpr std::size_t heightAt = 20;
-constexpr std::size_t secondChunkAt = 33;
-constexpr std::size_t pixelsPerMetreAt = 41;
-constexpr std::size_t chunkFraming = 12; // length and type before the data, check sum after it
+constexpr std::string_view signature = "\x89PNG\r\n\x1A\n"sv;
+constexpr std::size_t lengthAndType = 8; // before a chunk's data; its check sum follows the data
+constexpr std::size_t checkSumLength = 4;
+constexpr std::uint32_t longestChunk = 0x7FFF'FFFF;
 constexpr std::size_t headerLength = 13;
 constexpr std::size_t resolutionLength = 9;
 constexpr float unitsPerMetre = 10'000;
@@ -30,51 +29,71 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
     return value;
 }
 
-constexpr auto crcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < table.size(); ++n) {
-        std::uint32_t c = n;
-        for (int bit = 0; bit < 8; ++bit) {
-            c = (c & 1) != 0 ? 0xEDB88320 ^ (c >> 1) : c >> 1;
-        }
-        table[n] = c;
-    }
-    return table;
-}();
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-/// Whether the chunk at `at`, with `length` bytes of data, is whole: its type and data agree with its check sum.
-bool isSound(std::string_view png, std::size_t at, std::size_t length) {
-    std::uint32_t crc = 0xFFFFFFFF;
-    for (const char byte : png.substr(at + 4, 4 + length)) {
-        crc = crcTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+struct Chunk {
+    std::string_view type;
+    std::string_view data;
+};
+
+/// The chunk at `at`, if it lies wholly within the file and its check sum is right over its type and data.
+std::optional<Chunk> chunkAt(std::string_view png, std::size_t at) {
+    if (png.size() - at < lengthAndType + checkSumLength) {
+        return std::nullopt;
     }
-    return bigEndian(png, at + 8 + length) == ~crc;
+    const std::uint32_t length = bigEndian(png, at);
+    if (length > longestChunk || png.size() - at - lengthAndType - checkSumLength < length) {
+        return std::nullopt;
+    }
+    const std::string_view typeAndData = png.substr(at + 4, 4 + length);
+    const auto sum = crc32(0, reinterpret_cast<const Bytef*>(typeAndData.data()), static_cast<uInt>(length + 4));
+    if (sum != bigEndian(png, at + lengthAndType + length) ||
+        !std::ranges::all_of(typeAndData.substr(0, 4), isLetter)) {
+        return std::nullopt;
+    }
+    return Chunk{typeAndData.substr(0, 4), typeAndData.substr(4)};
 }
 
 } // namespace
 
+std::optional<PngHeader> checkPng(std::string_view png) {
+    if (!png.starts_with(signature)) {
+        return std::nullopt;
+    }
+    std::optional<std::string_view> header;
+    float perMetre = unitsPerMetre; // when there is no pHYs chunk, one pixel to a unit
+    for (std::size_t at = signature.size(); at < png.size();) {
+        const std::optional<Chunk> chunk = chunkAt(png, at);
+        if (!chunk || (chunk->type == "IHDR") != (at == signature.size())) {
+            return std::nullopt;
+        }
+        at += lengthAndType + chunk->data.size() + checkSumLength;
+        if (chunk->type == "IHDR") {
+            header = chunk->data;
+        } else if (chunk->type == "pHYs") {
+            if (chunk->data.size() != resolutionLength) {
+                return std::nullopt;
+            }
+            perMetre = static_cast<float>(bigEndian(chunk->data, 0));
+        } else if (chunk->type == "IEND") {
+            if (at != png.size() || !chunk->data.empty() || !header || header->size() != headerLength) {
+                return std::nullopt;
+            }
+            const auto width = static_cast<float>(bigEndian(*header, 0));
+            const auto height = static_cast<float>(bigEndian(*header, 4));
+            if (std::min({width, height, perMetre}) < 1 || std::max(width, height) > longestSide) {
+                return std::nullopt;
+            }
+            return PngHeader{{width * unitsPerMetre / perMetre, height * unitsPerMetre / perMetre},
+                             perMetre / unitsPerMetre};
+        }
+    }
+    return std::nullopt; // no IEND
+}
+
 std::optional<PngHeader> readPngHeader(const std::filesystem::path& path) {
-    std::string head(secondChunkAt + chunkFraming + resolutionLength, '\0');
-    std::string tail(8, '\0');
-    std::ifstream file(path, std::ios::binary);
-    file.read(head.data(), std::ssize(head))
-        .seekg(-std::ssize(tail), std::ios::end)
-        .read(tail.data(), std::ssize(tail));
-    if (!file || !head.starts_with(signature) || !tail.starts_with("IEND")) {
-        return std::nullopt;
-    }
-    const bool hasResolution = head.substr(secondChunkAt + 4, 4) == "pHYs";
-    if (!isSound(head, firstChunkAt, headerLength) ||
-        (hasResolution && !isSound(head, secondChunkAt, resolutionLength))) {
-        return std::nullopt;
-    }
-    const auto width = static_cast<float>(bigEndian(head, widthAt));
-    const auto height = static_cast<float>(bigEndian(head, heightAt));
-    const float perMetre = hasResolution ? static_cast<float>(bigEndian(head, pixelsPerMetreAt)) : unitsPerMetre;
-    if (std::min({width, height, perMetre}) < 1 || std::max(width, height) > longestSide) {
-        return std::nullopt;
-    }
-    return PngHeader{{width * unitsPerMetre / perMetre, height * unitsPerMetre / perMetre}, perMetre / unitsPerMetre};
+    const std::optional<std::string> png = readFile(path);
+    return png ? checkPng(*png) : std::nullopt;
 }
 
 } // namespace platform

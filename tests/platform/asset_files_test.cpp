@@ -45,18 +45,39 @@ TEST(AssetFiles, AMissingOrRuinedFileIsNamedOnce) {
     }
 }
 
-TEST(AssetFiles, AnImageWhoseSizeOrResolutionFailsItsCheckSumIsDamaged) {
-    const std::string real = original("Hint.png");
-    for (const std::size_t byte : {19, 23, 31, 43, 46, 51}) { // width, height, their sum, resolution, its sum
-        std::string content = real;
-        content[byte] ^= 0x40;
+TEST(AssetFiles, AnImageWithAnyChunkAmissIsDamagedAndNeverDecoded) {
+    // The play button's chunks: IHDR at byte 8, pHYs at 33, PLTE at 54, tRNS at 834, IDAT at 1102 and 9306, and
+    // IEND at 11847. A length that runs past the end once kept the decoder skipping for ever.
+    const std::string real = original("paly_btn_1.png");
+    const auto flipped = [&](std::size_t byte, char bit) {
+        return std::string(real).replace(byte, 1, 1, real[byte] ^ bit);
+    };
+    for (const auto& [content, what] : std::initializer_list<std::pair<std::string, std::string_view>>{
+             {flipped(19, 0x40), "IHDR's width"},
+             {flipped(23, 0x40), "IHDR's height"},
+             {flipped(31, 0x40), "IHDR's check sum"},
+             {flipped(33, 0x01), "pHYs's length, far past the end"},
+             {flipped(36, 0x01), "pHYs's length, a byte too long"},
+             {flipped(37, 0x01), "pHYs's type"},
+             {flipped(43, 0x40), "pHYs's resolution"},
+             {flipped(51, 0x40), "pHYs's check sum"},
+             {flipped(834, 0x01), "tRNS's length"},
+             {flipped(900, 0x10), "tRNS's data"},
+             {flipped(9306 + 3, 0x02), "the second IDAT's length"},
+             {flipped(5000, 0x04), "the first IDAT's data"},
+             {flipped(11847 + 4, 0x20), "IEND's type"},
+             {flipped(real.size() - 1, 0x01), "IEND's check sum"},
+             {real + "x", "a byte after IEND"},
+             {real.substr(0, real.size() - 12), "no IEND"},
+             {std::string(real).erase(8, 25), "no IHDR"},
+         }) {
         Log log;
         const TempFolder folder;
-        folder.write("Hint.png", content);
+        folder.write("paly_btn_1.png", content);
         AssetFiles assets(folder.path);
-        use(assets, "Hint.png");
-        EXPECT_EQ(assets.imageSize("Hint.png").width, 100) << "the stand-in's, whatever byte " << byte << " says";
-        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("Hint.png")));
+        use(assets, "paly_btn_1.png");
+        EXPECT_EQ(assets.imageSize("paly_btn_1.png").width, 100) << "the stand-in's, with " << what << " amiss";
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("paly_btn_1.png"))) << what;
     }
 }
 
