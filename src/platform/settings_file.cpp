@@ -73,31 +73,6 @@ bool writeDurably(const fs::path& path, const std::string& text) {
            fsync(file.number) == 0;
 }
 
-/// Writes this game's changes over what is in the file, so that those another game saved meanwhile are kept; or,
-/// when the file is missing or damaged, all of this game's values.
-bool replace(const fs::path& path, const engine::Store::Values& all, const engine::Store::Values& changed) {
-    const fs::path folderPath = folderOf(path);
-    if (!makeFolder(folderPath)) {
-        return false;
-    }
-    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
-    if (folder.number < 0) {
-        return false;
-    }
-    flock(folder.number, LOCK_EX); // two running games share the one draft, and each reads what the other saved
-    engine::Store::Values values = engine::Store::fromText(readFile(path).value_or("")).value_or(all);
-    for (const auto& [key, value] : changed) {
-        values.insert_or_assign(key, value);
-    }
-    const fs::path draft = withSuffix(path, ".new");
-    std::error_code ignored;
-    if (!writeDurably(draft, engine::Store::toText(values)) || rename(draft.c_str(), path.c_str()) != 0) {
-        fs::remove(draft, ignored);
-        return false;
-    }
-    return fsync(folder.number) == 0;
-}
-
 bool isTooLarge(const fs::path& path) {
     std::error_code problem;
     const std::uintmax_t size = fs::file_size(path, problem);
@@ -112,6 +87,57 @@ std::optional<fs::path> moveAside(const fs::path& path) {
         aside = withSuffix(path, ".damaged." + std::to_string(copy));
     }
     return rename(path.c_str(), aside.c_str()) == 0 ? std::optional(aside) : std::nullopt;
+}
+
+/// What the file holds, read under the folder's lock. A damaged file is moved aside, with a warning, and from then
+/// on counts as missing.
+struct Contents {
+    bool replaceable = true;                     ///< false for a file that could be neither read nor moved aside
+    std::optional<engine::Store::Values> values; ///< nothing when there is no file, or no longer
+};
+
+Contents readSettings(const fs::path& file) {
+    if (std::error_code problem; !fs::exists(file, problem)) {
+        return {};
+    }
+    const std::optional<std::string> text = readFile(file);
+    if (auto parsed = engine::Store::fromText(text.value_or(""))) {
+        return {.values = std::move(parsed)};
+    }
+    if (const std::optional<fs::path> aside = text || isTooLarge(file) ? moveAside(file) : std::nullopt) {
+        engine::warn("the settings are damaged; keeping them as " + aside->string());
+        return {};
+    }
+    return {.replaceable = false, .values = std::nullopt};
+}
+
+/// Writes this game's changes over what is in the file, so that those another game saved meanwhile are kept; or,
+/// when the file is missing or damaged, all of this game's values.
+bool replace(const fs::path& path, const engine::Store::Values& all, const engine::Store::Values& changed) {
+    const fs::path folderPath = folderOf(path);
+    if (!makeFolder(folderPath)) {
+        return false;
+    }
+    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+    if (folder.number < 0) {
+        return false;
+    }
+    flock(folder.number, LOCK_EX); // two running games share the one draft, and each reads what the other saved
+    Contents saved = readSettings(path);
+    if (!saved.replaceable) {
+        return false;
+    }
+    engine::Store::Values values = std::move(saved.values).value_or(all);
+    for (const auto& [key, value] : changed) {
+        values.insert_or_assign(key, value);
+    }
+    const fs::path draft = withSuffix(path, ".new");
+    std::error_code ignored;
+    if (!writeDurably(draft, engine::Store::toText(values)) || rename(draft.c_str(), path.c_str()) != 0) {
+        fs::remove(draft, ignored);
+        return false;
+    }
+    return fsync(folder.number) == 0;
 }
 
 fs::path homeFolder() {
@@ -140,28 +166,25 @@ engine::Store openSettings(const fs::path& path) {
         warnNotKept(path);
         return {};
     }
-    engine::Store::Values values;
-    if (std::error_code problem; fs::exists(*file, problem)) {
+    Contents saved;
+    {
         const Descriptor folder(folderOf(*file), O_RDONLY | O_DIRECTORY);
         flock(folder.number, LOCK_EX); // a game that is saving or moving the file aside finishes first
-        const std::optional<std::string> text = readFile(*file);
-        if (auto parsed = engine::Store::fromText(text.value_or(""))) {
-            values = std::move(*parsed);
-        } else if (const std::optional<fs::path> aside = text || isTooLarge(*file) ? moveAside(*file) : std::nullopt) {
-            engine::warn("the settings are damaged; starting afresh, and keeping them as " + aside->string());
-        } else { // never replace what could be neither read nor put aside
-            warnNotKept(*file);
-            return {};
-        }
+        saved = readSettings(*file);
     }
-    return {values, [file = *file, warned = false](const engine::Store::Values& all,
-                                                   const engine::Store::Values& changed) mutable {
-                const bool saved = replace(file, all, changed);
-                if (!saved && !std::exchange(warned, true)) {
-                    warnNotKept(file);
-                }
-                return saved;
-            }};
+    if (!saved.replaceable) { // never replace what could be neither read nor put aside
+        warnNotKept(*file);
+        return {};
+    }
+    return {
+        std::move(saved.values).value_or(engine::Store::Values()),
+        [file = *file, warned = false](const engine::Store::Values& all, const engine::Store::Values& changed) mutable {
+            const bool kept = replace(file, all, changed);
+            if (!kept && !std::exchange(warned, true)) {
+                warnNotKept(file);
+            }
+            return kept;
+        }};
 }
 
 } // namespace platform

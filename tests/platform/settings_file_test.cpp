@@ -90,15 +90,32 @@ TEST_F(SettingsFile, TwoGamesOnOneFileKeepEachOthersChanges) {
     EXPECT_EQ(first.getInt("bird"), 1);
     EXPECT_EQ(openSettings(file).all(), (engine::Store::Values{{"air", 0}, {"bird", 0}}));
 
-    for (const char* content : {"", "rubbish"}) { // missing or damaged: all that this game has is written
-        std::filesystem::remove(file);
-        if (*content != '\0') {
-            folder.write("settings", content);
-        }
-        second.set("bird", second.getInt("bird") + 1);
-        second.flush();
-        EXPECT_EQ(openSettings(file).all(), second.all()) << content;
+    std::filesystem::remove(file); // missing: all that this game has is written
+    second.set("bird", 2);
+    second.flush();
+    EXPECT_EQ(openSettings(file).all(), second.all());
+}
+
+TEST_F(SettingsFile, AFileDamagedDuringPlayIsKeptAsideAtTheNextSave) {
+    engine::Store store = openSettings(file);
+    save(store, 3);
+    const std::string whole = platform::readFile(file).value();
+    folder.write("settings.damaged", "first");
+    const std::vector<std::tuple<std::string, std::uintmax_t, std::string>> damages{
+        {"rubbish", 7, "settings.damaged.2"},
+        {whole, 20, "settings.damaged.3"},                            // cut short
+        {whole, platform::largestReadable + 1, "settings.damaged.4"}, // too large to read
+    };
+    for (const auto& [content, size, aside] : damages) {
+        folder.write("settings", content);
+        std::filesystem::resize_file(file, size);
+        save(store, store.getInt("hints") - 1);
+
+        EXPECT_THAT(log.takeProblems(), ElementsAre(EndsWith("/" + aside)));
+        EXPECT_EQ(std::filesystem::file_size(folder.path / aside), size);
+        EXPECT_EQ(openSettings(file).all(), store.all());
     }
+    EXPECT_EQ(platform::readFile(folder.path / "settings.damaged"), "first");
 }
 
 TEST_F(SettingsFile, GamesSavingAtOnceKeepEveryCount) {
