@@ -51,6 +51,16 @@ TEST_F(Replay, AShotIsAPngOfTheWholeScreen) {
     }
 }
 
+TEST_F(Replay, ADumpThatCannotBeWrittenFails) {
+    std::ofstream full("/dev/full");
+    std::ostream closed(nullptr);
+    for (std::ostream* unwritable : {static_cast<std::ostream*>(&full), &closed}) {
+        std::istringstream script("wait 1\ndump\n");
+        EXPECT_EQ(headless::playScript(child, script, *unwritable), headless::fileProblem);
+        EXPECT_THAT(log.takeProblems(), ElementsAre(HasSubstr("cannot write the dump")));
+    }
+}
+
 TEST(ReplayWithoutAssets, NamesEachFilePlaysOnAndFails) {
     Log log;
     const TempFolder empty;

@@ -40,7 +40,10 @@ ExitStatus playLine(HeadlessGame& game, const std::string& text, std::ostream& o
     } else if (command == "wait" && take(line, duration) && duration >= 0 && duration <= longestWait) {
         game.wait(duration);
     } else if (command == "dump" && take(line)) {
-        out << game.dump() << std::endl;
+        if (!(out << game.dump() << std::endl)) {
+            engine::error("cannot write the dump");
+            return fileProblem;
+        }
     } else if (command == "shot" && std::getline(line >> std::ws, file)) {
         file.erase(file.find_last_not_of(" \t\r") + 1);
         if (!game.saveShot(file)) {
