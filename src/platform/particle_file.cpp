@@ -18,36 +18,76 @@ using engine::ParticleDescription;
 constexpr std::size_t largestFile = 64 << 10;
 constexpr int deepestNesting = 32;
 
-/// How deeply the elements of a piece of XML nest; too deep for any tag that is left open or never ends.
+/// How many characters of a name the text starts with.
+std::size_t nameIn(std::string_view text) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'; };
+    if (text.empty() || !letter(text[0])) {
+        return 0;
+    }
+    const auto part = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; };
+    return static_cast<std::size_t>(std::ranges::find_if_not(text, part) - text.begin());
+}
+
+/// Whether some reader could take a '>' after the text for part of a quoted value: one that pairs quotes of both kinds
+/// as attribute values do, or one that heeds only one kind (the property-list reader heeds only double quotes).
+bool leavesAQuoteOpen(std::string_view text) {
+    char open = 0;
+    for (const char c : text) {
+        if (open == 0 && (c == '"' || c == '\'')) {
+            open = c;
+        } else if (c == open) {
+            open = 0;
+        }
+    }
+    return open != 0 || std::ranges::count(text, '"') % 2 != 0 || std::ranges::count(text, '\'') % 2 != 0;
+}
+
+/// How deeply the elements of a piece of XML nest; too deep for anything that is left open, never ends, or that not
+/// every reader would end at the same place.
 int nestingOf(std::string_view xml) {
     constexpr int unreadable = deepestNesting + 1;
+    constexpr std::string_view space = " \t\r\n";
     int depth = 0;
     int deepest = 0;
     for (std::size_t at = xml.find('<'); at != std::string_view::npos; at = xml.find('<', at)) {
         const std::string_view rest = xml.substr(at);
+        // A comment or character data ends at the first mark that closes it after the one that opens it, quotes or not.
         if (rest.starts_with("<!--") || rest.starts_with("<![CDATA[")) {
+            const std::string_view start = rest[2] == '-' ? "<!--" : "<![CDATA[";
             const std::string_view end = rest[2] == '-' ? "-->" : "]]>";
-            const std::size_t ends = rest.find(end);
+            const std::size_t ends = rest.find(end, start.size());
             if (ends == std::string_view::npos) {
                 return unreadable;
             }
             at += ends + end.size();
             continue;
         }
-        std::size_t close = 1; // the '>' that ends the tag, passing over any in quoted attribute values
-        for (char quote = 0; close < rest.size() && (quote != 0 || rest[close] != '>'); ++close) {
-            if (quote == 0 && (rest[close] == '"' || rest[close] == '\'')) {
-                quote = rest[close];
-            } else if (rest[close] == quote) {
-                quote = 0;
-            }
-        }
-        if (close == rest.size()) {
+        // Everything else ends at its first '>': so long as no quote might be open there, and nothing else begins.
+        const std::size_t close = rest.find('>');
+        if (close == std::string_view::npos) {
             return unreadable;
         }
-        if (rest[1] == '/') {
-            --depth;
-        } else if (rest[1] != '?' && rest[1] != '!' && rest[close - 1] != '/') {
+        const std::string_view inside = rest.substr(1, close - 1);
+        if (inside.find('<') != std::string_view::npos || leavesAQuoteOpen(inside)) {
+            return unreadable;
+        }
+        if (inside.starts_with('/')) { // an end tag: nothing but a name and spaces
+            const std::size_t name = nameIn(inside.substr(1));
+            if (name == 0 || inside.find_first_not_of(space, 1 + name) != std::string_view::npos || --depth < 0) {
+                return unreadable;
+            }
+        } else if (inside.starts_with('?')) { // an instruction: ends at "?>", and here that is its first '>'
+            if (nameIn(inside.substr(1)) == 0 || !inside.ends_with('?')) {
+                return unreadable;
+            }
+        } else if (inside.starts_with('!')) { // a declaration: a document type, without the subset readers end apart
+            if (!inside.starts_with("!DOCTYPE") || inside.find_first_of(space) != 8 ||
+                inside.find('[') != std::string_view::npos) {
+                return unreadable;
+            }
+        } else if (nameIn(inside) == 0) {
+            return unreadable;
+        } else if (!inside.ends_with('/')) {
             deepest = std::max(deepest, ++depth);
         }
         at += close + 1;

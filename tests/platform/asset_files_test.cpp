@@ -110,6 +110,11 @@ TEST(AssetFiles, AParticleFileFarDeeperOrLargerThanOursIsRefusedUnread) {
         return result;
     };
     const std::string deep = "<key>x</key>" + repeated("<array>", 40) + repeated("</array>", 40);
+    // Far deeper than ours yet small enough, between two constructs that a scan could end elsewhere than the reader.
+    const auto hiding = [&](const std::string& before, const std::string& after) {
+        return withinDictionary(before + "<key>x</key>" + repeated("<array>", 4'000) + repeated("</array>", 4'000) +
+                                after);
+    };
     for (const auto& [content, usable] : std::initializer_list<std::pair<std::string, bool>>{
              {real, true},
              {withinDictionary("<!-- <array><array> -->" + repeated("<key>x</key><array/>", 20)), true},
@@ -117,6 +122,19 @@ TEST(AssetFiles, AParticleFileFarDeeperOrLargerThanOursIsRefusedUnread) {
              {withinDictionary(deep), false},
              {withinDictionary("<key>x</key>" + repeated(R"(<array a="/>">)", 40) + repeated("</array>", 40)), false},
              {withinDictionary("<!--" + std::string(100'000, ' ') + "-->"), false},
+             {withinDictionary(R"(<?note by='us' "with quotes"?><key kind="x">x</key><array kind='/'/>)")
+                  .insert(real.find("<plist"), R"(<!DOCTYPE plist SYSTEM "particles.dtd">)"),
+              true},
+             {hiding("<!--->", "-->"), true},
+             {"<?x '?><plist>" + repeated("<array>", 9'000) + "<?y '?>", false},
+             {hiding("<?x '?>", "<?y '?>"), false},
+             {hiding(R"(<?x '"' "?>)", R"(<?y "'"'?>)"), false},
+             {hiding("<?x > <!-- ?>", "<?y --> ?>"), false},
+             {hiding("<!DOCTYPE plist '>", "<!DOCTYPE plist '>"), false},
+             {hiding("<!DOCTYPE plist [ <!ELEMENT a b> <!-- ]>", "<!-- -->"), false},
+             {hiding("<key a='>w</key><true/>", "<key b='>y</key><true/>"), false},
+             {hiding(R"(<key a='"' b=">w</key><true/>)", R"(<key c="'"'>y</key><true/>)"), false},
+             {hiding("<key>w</key><array></array '>", "<key>y</key><array></array '>"), false},
          }) {
         Log log;
         const TempFolder folder;
