@@ -60,7 +60,7 @@ std::optional<PngHeader> checkPng(std::string_view png) {
     if (!png.starts_with(signature)) {
         return std::nullopt;
     }
-    std::optional<std::string_view> header;
+    std::string_view header;        // the first chunk, so known by the time IEND comes
     float perMetre = unitsPerMetre; // when there is no pHYs chunk, one pixel to a unit
     for (std::size_t at = signature.size(); at < png.size();) {
         const std::optional<Chunk> chunk = chunkAt(png, at);
@@ -69,6 +69,9 @@ std::optional<PngHeader> checkPng(std::string_view png) {
         }
         at += lengthAndType + chunk->data.size() + checkSumLength;
         if (chunk->type == "IHDR") {
+            if (chunk->data.size() != headerLength) {
+                return std::nullopt;
+            }
             header = chunk->data;
         } else if (chunk->type == "pHYs") {
             if (chunk->data.size() != resolutionLength) {
@@ -76,11 +79,11 @@ std::optional<PngHeader> checkPng(std::string_view png) {
             }
             perMetre = static_cast<float>(bigEndian(chunk->data, 0));
         } else if (chunk->type == "IEND") {
-            if (at != png.size() || !chunk->data.empty() || !header || header->size() != headerLength) {
+            if (at != png.size() || !chunk->data.empty()) {
                 return std::nullopt;
             }
-            const auto width = static_cast<float>(bigEndian(*header, 0));
-            const auto height = static_cast<float>(bigEndian(*header, 4));
+            const auto width = static_cast<float>(bigEndian(header, 0));
+            const auto height = static_cast<float>(bigEndian(header, 4));
             if (std::min({width, height, perMetre}) < 1 || std::max(width, height) > longestSide) {
                 return std::nullopt;
             }
